@@ -1,0 +1,16 @@
+# Hosts, addresses and keys that belong to a particular build. The defaults use reserved
+# .example hosts; the publisher key default verifies nothing, so an unconfigured build
+# refuses every installer.
+set(ZAFO_UPDATE_SERVER   "https://update.zafo.example" CACHE STRING "Base address of the update server")
+set(ZAFO_MAKER_SITE      "https://www.zafo.example" CACHE STRING "The maker's web site")
+set(ZAFO_HOME_PAGE       "https://www.zafo.example/zafo/" CACHE STRING "The product's home page")
+set(ZAFO_FORUM_SITE      "https://forum.zafo.example" CACHE STRING "The support forum")
+set(ZAFO_HELP_SITE       "https://help.zafo.example" CACHE STRING "The help site (the viewer adds /hilfe/zafo/)")
+set(ZAFO_PLIX_SITE       "https://plixwerk.example" CACHE STRING "The maker's other product")
+set(ZAFO_SOCIAL_PAGE     "https://social.zafo.example/zafo" CACHE STRING "The product's social-network page")
+set(ZAFO_DONATION_PAGE   "https://donate.zafo.example/zafo" CACHE STRING "The donation page")
+set(ZAFO_FEEDBACK_ADDRESS "feedback@zafo.example" CACHE STRING "Address of the feedback e-mail")
+set(ZAFO_COMPANY_NAME    "Zafo Software" CACHE STRING "The maker's company name")
+set(ZAFO_FILE_DESCRIPTION "Zafo. 2024 - Mehrwertsteuerrechner" CACHE STRING "The program's file description")
+set(ZAFO_PUBLISHER_NAME  "Zafo Software" CACHE STRING "Publisher named in the installer signature's trusted comment")
+set(ZAFO_PUBLISHER_KEY   "" CACHE STRING "minisign public key (base64) of the installer publisher; empty refuses every installer")

@@ -1,0 +1,82 @@
+#include "app/App.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTranslator>
+#include <exception>
+
+#include "BuildConfig.h"
+#include "app/MainMenuBar.h"
+#include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
+
+namespace {
+::App* runningApp = nullptr;
+}
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+  Constructor();
+  MajorVersion = 22;
+  MinorVersion = 1;
+  BugVersion = 2;
+  NonReleaseVersion = 0;
+  StageCode = 0;
+  Version = QStringLiteral("22.1.2.0");
+  LongVersion = QString::fromUtf8(BuildConfig::CompanyName);
+  PackageInfo = QString::fromUtf8(BuildConfig::FileDescription);
+
+  setApplicationName(QStringLiteral("Zafo"));
+  setApplicationDisplayName(QStringLiteral("Zafo. 2024"));
+  setApplicationVersion(Version);
+  setOrganizationName(LongVersion);
+  // The main window is only hidden while the compact window is open; quitting always goes
+  // through the shutdown routine.
+  setQuitOnLastWindowClosed(false);
+
+  // German captions for Qt's standard buttons ("Abbrechen", "Ja").
+  auto* translator = new QTranslator(this);
+  if (translator->load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(translator);
+
+  MenuBar = Zafo::MainMenuBar();
+  runningApp = this;
+}
+
+App::~App() {
+  if (runningApp == this) runningApp = nullptr;
+  delete MenuBar;  // no-op once a window has taken and destroyed it
+}
+
+void App::Constructor() {}
+
+QDateTime App::Erstellungsdatum() const {
+  // 3795407686 seconds after 1 January 1904, 00:00:00: Monday, 8 April 2024, 07:54:46.
+  const QDateTime epoch(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC);
+  const QDateTime built = epoch.addSecs(3795407686LL);
+  return QDateTime(built.date(), built.time());
+}
+
+void App::DoEvents() { processEvents(); }
+
+QFileInfo App::ExecutableFile() const { return QFileInfo(applicationFilePath()); }
+
+bool App::IsEventImplemented(const QString&) const { return false; }
+
+bool App::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const Zafo::RuntimeException& e) {
+    Zafo::ReportUnhandledException(e.TypeName(), e.Message());
+  } catch (const std::exception& e) {
+    Zafo::ReportUnhandledException(QStringLiteral("std::exception"), QString::fromUtf8(e.what()));
+  } catch (...) {
+    Zafo::ReportUnhandledException(QStringLiteral("unknown"), QString());
+  }
+  return false;
+}
+
+namespace Zafo {
+::App* App() { return runningApp; }
+}  // namespace Zafo

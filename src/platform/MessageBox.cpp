@@ -1,0 +1,38 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace Zafo {
+namespace {
+MsgBoxHook& hook() {
+  static MsgBoxHook h;
+  return h;
+}
+}  // namespace
+
+void SetMsgBoxHook(MsgBoxHook h) { hook() = std::move(h); }
+
+void MsgBox(const QString& message) {
+  if (hook()) {
+    hook()(message);
+    return;
+  }
+  if (!qApp) {  // no application object: nothing can be shown
+    fprintf(stderr, "%s\n", qPrintable(message));
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), message,
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void ReportUnhandledException(const QString& typeName, const QString& message) {
+  QString text = QStringLiteral("Ein unerwarteter Fehler ist aufgetreten (%1).").arg(typeName);
+  if (!message.isEmpty()) text += QStringLiteral("\r\n\r\n") + message;
+  MsgBox(text);
+}
+
+}  // namespace Zafo

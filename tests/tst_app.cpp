@@ -1,0 +1,74 @@
+#include <QMenu>
+#include <QtTest>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "testmain.h"
+
+class TestApp : public QObject {
+  Q_OBJECT
+ private slots:
+  void defaultsAfterCreation() {
+    ::App* app = Zafo::App();
+    QVERIFY(app);
+    for (Zafo::Color c : {app->FarbeNettoKopf, app->FarbeNettoText, app->FarbeNettoHaupt,
+                          app->FarbeSteuerText, app->FarbeSteuerHaupt, app->FarbeSteuerKopf,
+                          app->FarbeBruttoKopf, app->FarbeBruttoHaupt, app->FarbeBruttoText})
+      QCOMPARE(c, Zafo::Color(0));
+    QVERIFY(app->settAutoUpdate);
+    QVERIFY(!app->settBewertungszufall);
+    QVERIFY(!app->settLoeschen);
+    QCOMPARE(app->Bewertung, 0.0);
+    QVERIFY(app->Programmstart);
+    QCOMPARE(app->noteIndex, std::int64_t(0));
+    QVERIFY(app->settSoundNEU);
+    QCOMPARE(app->settZafoSatz, QStringLiteral("19;7"));
+    QVERIFY(!app->settSoundTippen);
+    QVERIFY(app->settNetto);
+    QVERIFY(app->settBrutto);
+  }
+
+  void versionTextJoinsTheFourNumbers() {
+    ::App* app = Zafo::App();
+    QCOMPARE(app->Version, QStringLiteral("22.1.2.0"));
+    QCOMPARE(QStringLiteral("%1.%2.%3.%4")
+                 .arg(app->MajorVersion)
+                 .arg(app->MinorVersion)
+                 .arg(app->BugVersion)
+                 .arg(app->NonReleaseVersion),
+             app->Version);
+  }
+
+  void buildDateIsANewObjectEachTime() {
+    QDateTime first = Zafo::App()->Erstellungsdatum();
+    QCOMPARE(first.date(), QDate(2024, 4, 8));
+    QCOMPARE(first.time(), QTime(7, 54, 46));
+    first = first.addDays(3);
+    QCOMPARE(Zafo::App()->Erstellungsdatum().date(), QDate(2024, 4, 8));
+    QCOMPARE(QLocale().toString(Zafo::App()->Erstellungsdatum().date(), QLocale::LongFormat),
+             QStringLiteral("Montag, 8. April 2024"));
+  }
+
+  void menuBarIsBuiltOnceWithTheStandardMenus() {
+    ::MainMenuBar* bar = Zafo::MainMenuBar();
+    QCOMPARE(Zafo::MainMenuBar(), bar);
+    QCOMPARE(Zafo::App()->MenuBar, static_cast<QMenuBar*>(bar));
+    QStringList menus;
+    for (QAction* a : bar->actions()) menus << a->menu()->objectName();
+    QCOMPARE(menus, (QStringList{"FileMenu", "EditMenu", "HelpMenu"}));
+    QStringList edit;
+    for (QAction* a : bar->MenuByName("EditMenu")->actions()) edit << a->objectName();
+    QCOMPARE(edit, (QStringList{"EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste",
+                                "EditClear", "EditSeparator2", "EditSelectAll"}));
+    QVERIFY(bar->MenuByName("HelpMenu")->actions().isEmpty());
+    QVERIFY(bar->ItemByName("EditSeparator1")->isSeparator());
+    QVERIFY(bar->ItemByName("EditSeparator1")->shortcut().isEmpty());
+    QVERIFY(bar->ItemByName("EditClear")->shortcut().isEmpty());
+    QVERIFY(bar->ItemByName("FileQuit")->shortcut().isEmpty());
+    QCOMPARE(bar->ItemByName("FileQuit")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(bar->ItemByName("EditSelectAll")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+  }
+};
+
+ZAFO_TEST_MAIN(TestApp)
+#include "tst_app.moc"
