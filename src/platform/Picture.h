@@ -1,0 +1,51 @@
+// A picture with one representation per display scale factor (1, 2, 3), shared by
+// reference. A null Picture means "no picture".
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace Zafo {
+
+class Picture {
+ public:
+  Picture() = default;  // no picture
+
+  bool isNull() const { return !data_; }
+  explicit operator bool() const { return !isNull(); }
+
+  // Number of representations and the representation for scale factor 1, 2 or 3
+  // (its devicePixelRatio is that factor).
+  int RepresentationCount() const { return data_ ? int(data_->reps.size()) : 0; }
+  QPixmap Representation(int index) const {
+    return data_ && index >= 0 && index < int(data_->reps.size()) ? data_->reps[index] : QPixmap();
+  }
+  // Size in device-independent pixels (that of the scale-1 representation).
+  QSize Size() const;
+  int Width() const { return Size().width(); }
+  int Height() const { return Size().height(); }
+  // The representation that suits a display scale factor best.
+  QPixmap Best(qreal devicePixelRatio) const;
+  // All representations as one icon (for buttons and toolbars).
+  QIcon Icon() const;
+
+  // True when both handles share the one loaded picture.
+  bool SameAs(const Picture& other) const { return data_ == other.data_; }
+
+  // The multi-file picture reader: one to three bare PNG file names in scale order, looked
+  // up in the resource folder. Returns no picture when the first file is missing or
+  // unreadable; a missing higher-scale file only drops that representation.
+  static Picture FromResourceFiles(const QStringList& bareFileNames);
+
+ private:
+  struct Data {
+    std::vector<QPixmap> reps;
+  };
+  std::shared_ptr<const Data> data_;
+};
+
+}  // namespace Zafo
