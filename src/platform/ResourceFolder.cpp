@@ -1,0 +1,28 @@
+#include "platform/ResourceFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Zafo {
+
+QString ResourceFolder() {
+  const QFileInfo exe(QCoreApplication::applicationFilePath());
+  QString base = exe.fileName();
+  if (base.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) base.chop(4);
+  const QDir dir = exe.absoluteDir();
+  const QFileInfo named(dir.filePath(base + QStringLiteral(" Resources")));
+  if (named.isDir()) return named.absoluteFilePath();
+  const QFileInfo plain(dir.filePath(QStringLiteral("Resources")));
+  if (plain.isDir()) return plain.absoluteFilePath();
+  return QString();
+}
+
+QFileInfo Resource(const QString& bareFileName) {
+  const QString folder = ResourceFolder();
+  if (folder.isEmpty() || bareFileName.isEmpty() || bareFileName.contains(QLatin1Char('/')) ||
+      bareFileName.contains(QLatin1Char('\\')))
+    return QFileInfo();
+  return QFileInfo(QDir(folder).filePath(bareFileName));
+}
+
+}  // namespace Zafo
