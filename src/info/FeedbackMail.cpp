@@ -1,0 +1,70 @@
+#include "info/FeedbackMail.h"
+
+#include <QByteArray>
+#include <cmath>
+
+namespace Zafo {
+
+QString RatingText(double rating) {
+  if (!std::isfinite(rating)) return QString::number(rating);
+  // Ten decimals cover every rating the controls produce; the trailing zeros go.
+  QString text = QString::number(rating, 'f', 10);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  if (text == QLatin1String("-0")) text = QStringLiteral("0");
+  return text;
+}
+
+QString MailtoEncode(const QString& text) {
+  // Unreserved characters stay as they are by default; these some-delims stay too.
+  static const QByteArray keep = QByteArrayLiteral("!$'()*+,;:@");
+  return QString::fromLatin1(text.toUtf8().toPercentEncoding(keep));
+}
+
+QString WithCrLfLineEnds(const QString& text) {
+  QString result;
+  result.reserve(text.size() + 16);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\r')) {
+      if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+      result += QLatin1String("\r\n");
+    } else if (c == QLatin1Char('\n')) {
+      result += QLatin1String("\r\n");
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+QString FeedbackMail::Subject() const {
+  // The closing piece is space, U+2B50 white medium star, U+FE0F variation selector 16, ")".
+  return QStringLiteral("Bewertung Zafo. 2024 (") + RatingText(rating) +
+         QString::fromUtf8("\x20\xE2\xAD\x90\xEF\xB8\x8F)");
+}
+
+QString FeedbackMail::Body() const {
+  const QString crlf = QStringLiteral("\r\n");
+  const QString consent = publicationAllowed
+                              ? QStringLiteral("Anonymisierte Veröffentlichung genehmigt.")
+                              : QStringLiteral("KEINE VERÖFFENTLICHUNG");
+  const QString version = QStringLiteral("%1.%2.%3.%4")
+                              .arg(majorVersion)
+                              .arg(minorVersion)
+                              .arg(bugVersion)
+                              .arg(nonReleaseVersion);
+  return WithCrLfLineEnds(message) + crlf + crlf + crlf +
+         QStringLiteral("Veröffentlichung: ") + consent + crlf +
+         QStringLiteral("Version: ") + version + crlf +
+         QStringLiteral("Edition: Freeware") + crlf +
+         QStringLiteral("System: Windows") + crlf +
+         QStringLiteral("Sterne: ") + RatingText(rating);
+}
+
+QString FeedbackMail::MailtoAddress() const {
+  return QStringLiteral("mailto:") + address + QStringLiteral("?subject=") +
+         MailtoEncode(Subject()) + QStringLiteral("&body=") + MailtoEncode(Body());
+}
+
+}  // namespace Zafo
