@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Zafo {
@@ -44,8 +45,28 @@ class Picture {
  private:
   struct Data {
     std::vector<QPixmap> reps;
+    QIcon icon;  // the same representations, built once
   };
   std::shared_ptr<const Data> data_;
+};
+
+// The slot behind a picture accessor: empty until the first successful load, then the one
+// shared picture for the rest of the run. A failed load is not remembered, so a picture
+// whose files appear later is loaded by the next call.
+class PictureSlot {
+ public:
+  explicit PictureSlot(QStringList bareFileNames) : files_(std::move(bareFileNames)) {}
+  // base + ".png", "@2x.png" and "@3x.png", in scale order.
+  static PictureSlot ThreeScales(const QString& baseName);
+
+  // The loaded picture, or a new attempt to load it (errors of the reader pass through).
+  Picture Get();
+  // Drops the picture (at program end, while the application object still exists).
+  void Release() { picture_ = Picture(); }
+
+ private:
+  QStringList files_;
+  Picture picture_;
 };
 
 }  // namespace Zafo
