@@ -1,0 +1,72 @@
+// The HTTPS client of the online update, used for the version file by the check at start
+// and the update window, and for the installer and its signature by the update window.
+//
+// One transfer at a time. The server's certificate must chain to one of the trust anchors
+// and name the host. Only a complete answer with status 200 counts: the body is written
+// under its final name in the update folder only when the whole of it has arrived
+// (QSaveFile), any old copy of that file is removed before the request, and a body larger
+// than the given limit is refused. Every failure is reported through Failed, never as a
+// received file. Destroying the client or calling Abort() ends a running transfer
+// silently and leaves no file behind.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QUrl>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+
+class UpdateClient : public QObject {
+  Q_OBJECT
+ public:
+  UpdateClient(const QUrl& baseAddress, const QList<QSslCertificate>& trustAnchors,
+               int transferTimeoutMs = 60000, QObject* parent = nullptr);
+  ~UpdateClient() override;
+
+  // The address of a path on the update server ("/update/jusk_zafo.txt").
+  QUrl Address(const QString& path) const;
+
+  // Starts the GET of an HTTPS address whose body goes into fileName in the update folder,
+  // at most maxBytes long. Returns false (and does nothing) while a transfer is running.
+  // Throws Zafo::IOException or Zafo::InvalidArgumentException when the request cannot be
+  // started (no private folder, an old copy that cannot be removed, not HTTPS).
+  bool Get(const QUrl& address, const QString& fileName, qint64 maxBytes);
+
+  bool IsBusy() const;
+  // Ends a running transfer without any notification; no file is left behind.
+  void Abort();
+
+  // The full path that fileName has in the update folder.
+  static QString FilePath(const QString& fileName);
+
+ signals:
+  void ReceivingProgressed(qint64 bytesReceived, qint64 totalBytes);
+  // The whole body arrived with status 200 and is now in filePath.
+  void FileReceived(const QUrl& address, int httpStatus, const QString& filePath);
+  void Failed(const QUrl& address, const QString& message);
+
+ private:
+  void onReadyRead();
+  void onFinished();
+  bool checkStatus();
+  void fail(const QString& message);
+  void finish();
+
+  QUrl base_;
+  QList<QSslCertificate> anchors_;
+  int timeoutMs_;
+  QNetworkAccessManager* manager_;
+  QPointer<QNetworkReply> reply_;
+  std::unique_ptr<QSaveFile> file_;
+  QUrl address_;
+  qint64 maxBytes_ = 0;
+  qint64 written_ = 0;
+  bool statusChecked_ = false;
+  QList<QSslError> sslErrors_;
+};

@@ -1,0 +1,56 @@
+#include "support/UpdateTestHelpers.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "update/UpdateClient.h"
+
+namespace ZafoTest {
+
+Zafo::UpdateServerConfig LoopbackUpdateServer(const TestHttpsServer& server,
+                                              const QString& publisherKey,
+                                              const QString& publisherName, int transferTimeoutMs) {
+  Zafo::UpdateServerConfig c;
+  c.baseAddress = server.BaseAddress();
+  c.trustAnchors = {TestPki::Get().ca};
+  c.transferTimeoutMs = transferTimeoutMs;
+  c.publisherKey = publisherKey;
+  c.publisherName = publisherName;
+  return c;
+}
+
+TransferOutcome RunTransfer(UpdateClient& client, const QUrl& address, const QString& fileName,
+                            qint64 maxBytes) {
+  TransferOutcome outcome;
+  QObject context;
+  QObject::connect(&client, &UpdateClient::FileReceived, &context,
+                   [&](const QUrl&, int, const QString& path) {
+                     outcome.received = true;
+                     outcome.filePath = path;
+                   });
+  QObject::connect(&client, &UpdateClient::Failed, &context,
+                   [&](const QUrl&, const QString& message) {
+                     outcome.failed = true;
+                     outcome.message = message;
+                   });
+  if (!client.Get(address, fileName, maxBytes)) {
+    outcome.failed = true;
+    outcome.message = "busy";
+    return outcome;
+  }
+  (void)QTest::qWaitFor([&] { return outcome.received || outcome.failed; }, 20000);
+  return outcome;
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& data) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+}  // namespace ZafoTest

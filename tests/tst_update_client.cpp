@@ -1,0 +1,329 @@
+// The version rule, the update client against a loopback HTTPS server, the installer's
+// signature check and the start of a verified installer.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "platform/Exceptions.h"
+#include "support/TestSigner.h"
+#include "support/UpdateTestHelpers.h"
+#include "testmain.h"
+#include "update/InstallerSignature.h"
+#include "update/InstallerStart.h"
+#include "update/UpdateClient.h"
+#include "update/VersionRule.h"
+
+using namespace ZafoTest;
+Q_DECLARE_METATYPE(ZafoTest::TestResponse)
+
+class TestUpdateClient : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+  std::unique_ptr<TestHttpsServer> server_;
+  std::unique_ptr<TestSigner> signer_;
+
+  std::unique_ptr<UpdateClient> client(int timeoutMs = 60000) {
+    return std::make_unique<UpdateClient>(server_->BaseAddress(), QList{TestPki::Get().ca},
+                                          timeoutMs);
+  }
+  // Files of the update folder other than the named ones (half-written leftovers).
+  static QStringList folderEntries() {
+    return QDir(Zafo::UpdateFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
+    QVERIFY2(TestPki::Get().error.isEmpty(), qPrintable(TestPki::Get().error));
+    server_ = std::make_unique<TestHttpsServer>(TestPki::Get().localhost);
+    QVERIFY(server_->Listen());
+    signer_ = std::make_unique<TestSigner>();
+    QVERIFY2(signer_->error.isEmpty(), qPrintable(signer_->error));
+  }
+
+  void init() {
+    server_->Clear();
+    for (const QString& f : folderEntries()) QFile::remove(QDir(Zafo::UpdateFolder()).filePath(f));
+  }
+
+  void versionRule_data() {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    const int newer = Zafo::VersionAnswer::Newer, same = Zafo::VersionAnswer::NotNewer,
+              bad = Zafo::VersionAnswer::Invalid;
+    QTest::newRow("equal") << "22.1.2.0" << same << "22.1.2.0";
+    QTest::newRow("bug-fix up") << "22.1.3.0" << newer << "22.1.3.0";
+    QTest::newRow("minor up, two numbers") << "22.2" << newer << "22.2";
+    QTest::newRow("major up") << "23.0.0.0" << newer << "23.0.0.0";
+    QTest::newRow("ten after two") << "22.1.10.0" << newer << "22.1.10.0";
+    QTest::newRow("shorter, same value") << "22.1.2" << same << "22.1.2";
+    QTest::newRow("older major, higher first digit") << "3.0" << same << "3.0";
+    QTest::newRow("hundred") << "100.0.0.0" << newer << "100.0.0.0";
+    QTest::newRow("older") << "22.0.9.9" << same << "22.0.9.9";
+    QTest::newRow("leading zeros") << "022.001.003" << newer << "022.001.003";
+    QTest::newRow("huge number") << "22.1.2.123456789012345678901" << newer
+                                 << "22.1.2.123456789012345678901";
+    QTest::newRow("trailing line break") << "22.1.2.0\n" << same << "22.1.2.0";
+    QTest::newRow("CR LF and blanks") << "  22.1.3.0\r\n" << newer << "22.1.3.0";
+    QTest::newRow("byte-order mark") << QString(QChar(0xFEFF)) + "22.1.3.0" << newer << "22.1.3.0";
+    QTest::newRow("empty") << "" << bad << "";
+    QTest::newRow("blank") << " \n" << bad << "";
+    QTest::newRow("five numbers") << "22.1.2.0.1" << bad << "";
+    QTest::newRow("empty part") << "22..2" << bad << "";
+    QTest::newRow("trailing dot") << "22.1." << bad << "";
+    QTest::newRow("letters") << "22.1.3a" << bad << "";
+    QTest::newRow("sign") << "+22.1.3" << bad << "";
+    QTest::newRow("inner blank") << "22. 1.3" << bad << "";
+    QTest::newRow("two lines") << "22.1.3.0\n22.1.4.0" << bad << "";
+    QTest::newRow("arabic-indic digits") << QString::fromUtf8("٢٣.٠") << bad << "";
+    QTest::newRow("html page") << "<html><body>Fehler</body></html>" << bad << "";
+  }
+
+  void versionRule() {
+    QFETCH(QString, server);
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    const Zafo::VersionAnswer answer = Zafo::CompareVersionAnswer(server, "22.1.2.0");
+    QCOMPARE(int(answer.kind), kind);
+    QCOMPARE(answer.version, shown);
+  }
+
+  void transfer_data() {
+    QTest::addColumn<TestResponse>("response");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QString>("failure");  // empty: the body arrives as the file
+    QTest::newRow("version file") << TestResponse{200, "OK", "22.1.3.0"} << qint64(4096) << "";
+    QTest::newRow("empty body") << TestResponse{200, "OK", ""} << qint64(4096) << "";
+    QTest::newRow("body at the limit")
+        << TestResponse{200, "OK", QByteArray(4096, '1')} << qint64(4096) << "";
+    QTest::newRow("404 page") << TestResponse{404, "Not Found", "<html>weg</html>", "text/html"}
+                              << qint64(4096) << "HTTP-Status 404";
+    QTest::newRow("500 page") << TestResponse{500, "Internal Server Error", "<html>x</html>",
+                                              "text/html"}
+                              << qint64(4096) << "HTTP-Status 500";
+    QTest::newRow("204 no content")
+        << TestResponse{204, "No Content", ""} << qint64(4096) << "HTTP-Status 204";
+    QTest::newRow("body over the limit")
+        << TestResponse{200, "OK", QByteArray(4097, '1')} << qint64(4096) << "zu groß";
+    QTest::newRow("closed before the end")
+        << TestResponse{200, "OK", QByteArray(200000, 'x'), "application/octet-stream",
+                        TestResponse::CloseEarly}
+        << qint64(1 << 20) << "";  // the message depends on where Qt notices
+  }
+
+  void transfer() {
+    QFETCH(TestResponse, response);
+    QFETCH(qint64, limit);
+    QFETCH(QString, failure);
+    server_->Set("/file.txt", response);
+    auto c = client();
+    const TransferOutcome out = RunTransfer(*c, c->Address("/file.txt"), "file.txt", limit);
+    const QString target = UpdateClient::FilePath("file.txt");
+    const bool shouldFail = !failure.isEmpty() || response.mode == TestResponse::CloseEarly;
+    QCOMPARE(out.received, !shouldFail);
+    QCOMPARE(out.failed, shouldFail);
+    if (shouldFail) {
+      QVERIFY2(out.message.contains(failure), qPrintable(out.message));
+      QVERIFY(!QFile::exists(target));
+      QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(", ")));
+    } else {
+      QCOMPARE(out.filePath, target);
+      QCOMPARE(ReadFile(target), response.body);
+    }
+    QVERIFY(!c->IsBusy());
+  }
+
+  void staleCopyIsRemovedBeforeTheRequest() {
+    const QString target = UpdateClient::FilePath("jusk_zafo2.txt");
+    QVERIFY(WriteFile(target, "99.0.0.0"));
+    auto c = client();
+    const TransferOutcome out =
+        RunTransfer(*c, c->Address("/update/jusk_zafo2.txt"), "jusk_zafo2.txt", 4096);
+    QVERIFY(out.failed);  // nothing served there
+    QVERIFY(!QFile::exists(target));
+  }
+
+  void updateFolderIsPrivate() {
+    const QString folder = Zafo::UpdateFolder();
+    QVERIFY(folder.startsWith(home_.path()));
+    QCOMPARE(QFileInfo(folder).permissions() &
+                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther);
+    Zafo::UpdateFolder();  // takes the rights of others away again
+    QVERIFY(!(QFileInfo(folder).permissions() & QFileDevice::ReadOther));
+  }
+
+  void certificateMustBeTrustedAndNameTheHost_data() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("unknown authority") << 0;
+    QTest::newRow("other host name") << 1;
+    QTest::newRow("trusted, but client trusts only the system") << 2;
+  }
+
+  void certificateMustBeTrustedAndNameTheHost() {
+    QFETCH(int, which);
+    const TestPki& pki = TestPki::Get();
+    TestHttpsServer other(which == 0 ? pki.untrusted : which == 1 ? pki.wrongHost : pki.localhost);
+    QVERIFY(other.Listen());
+    other.Set("/update/jusk_zafo.txt", QByteArray("99.0.0.0"));
+    UpdateClient c(other.BaseAddress(),
+                   which == 2 ? QSslConfiguration::systemCaCertificates() : QList{pki.ca});
+    const TransferOutcome out =
+        RunTransfer(c, c.Address("/update/jusk_zafo.txt"), "jusk_zafo.txt", 4096);
+    QVERIFY(out.failed);
+    QVERIFY2(out.message.contains("sichere Verbindung"), qPrintable(out.message));
+    QVERIFY(!QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")));
+  }
+
+  void silentServerTimesOut() {
+    server_->Set("/update/jusk_zafo.txt",
+                 TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
+    auto c = client(300);
+    QElapsedTimer t;
+    t.start();
+    const TransferOutcome out =
+        RunTransfer(*c, c->Address("/update/jusk_zafo.txt"), "jusk_zafo.txt", 4096);
+    QVERIFY(out.failed);
+    QVERIFY2(out.message.contains("nicht innerhalb"), qPrintable(out.message));
+    QVERIFY(!QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")));
+  }
+
+  void refusesWhatCannotBeStarted() {
+    auto c = client();
+    for (const auto& [address, name] : {std::pair{QUrl("http://127.0.0.1/x"), QString("x")},
+                                        {c->Address("/x"), "../x"},
+                                        {c->Address("/x"), ""}}) {
+      bool refused = false;
+      try {
+        c->Get(address, name, 10);
+      } catch (const Zafo::InvalidArgumentException&) {
+        refused = true;
+      }
+      QVERIFY2(refused, qPrintable(address.toString() + " " + name));
+      QVERIFY(!c->IsBusy());
+    }
+  }
+
+  void secondRequestWhileBusyIsRefusedAndAbortLeavesNothing() {
+    server_->Set("/zafo_setup.exe", TestResponse{200, "OK", "", "application/octet-stream",
+                                                 TestResponse::NeverAnswer});
+    auto c = client();
+    QVERIFY(c->Get(c->Address("/zafo_setup.exe"), "zafo_setup.exe", 1 << 20));
+    QVERIFY(c->IsBusy());
+    QVERIFY(!c->Get(c->Address("/zafo_setup.exe"), "zafo_setup.exe", 1 << 20));
+    QTRY_VERIFY(server_->RequestedPaths().contains("/zafo_setup.exe"));
+    c.reset();  // closing the window destroys its client
+    QTest::qWait(50);
+    QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(", ")));
+  }
+
+  void progressIsReported() {
+    server_->Set("/zafo_setup.exe", TestResponse{200, "OK", QByteArray(300000, 'z')});
+    auto c = client();
+    QList<QPair<qint64, qint64>> steps;
+    connect(c.get(), &UpdateClient::ReceivingProgressed, this, [&](qint64 r, qint64 t) {
+      steps.append({r, t});
+    });
+    const TransferOutcome out =
+        RunTransfer(*c, c->Address("/zafo_setup.exe"), "zafo_setup.exe", 1 << 20);
+    QVERIFY(out.received);
+    QVERIFY(!steps.isEmpty());
+    QCOMPARE(steps.last(), (QPair<qint64, qint64>(300000, 300000)));
+  }
+
+  void signature_data() {
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("signed by the publisher") << "good" << true << "";
+    QTest::newRow("publisher among other fields") << "fields" << true << "";
+    QTest::newRow("file changed after signing") << "tampered" << false << "verändert";
+    QTest::newRow("no signature file") << "unsigned" << false << "keine Signatur";
+    QTest::newRow("signed by another key") << "otherkey" << false << "nicht mit dem Schlüssel";
+    QTest::newRow("another publisher named") << "otherpublisher" << false << "nicht als Programm";
+    QTest::newRow("publisher only as a prefix") << "prefix" << false << "nicht als Programm";
+    QTest::newRow("trusted comment edited") << "comment" << false << "ungültig";
+    QTest::newRow("legacy signature") << "legacy" << false << "nicht unterstützt";
+    QTest::newRow("garbage signature") << "garbage" << false << "ungültig";
+    QTest::newRow("unconfigured build") << "nokey" << false << "keinen Herausgeber-Schlüssel";
+    QTest::newRow("no publisher name") << "noname" << false << "keinen Herausgeber-Schlüssel";
+  }
+
+  void signature() {
+    QFETCH(QString, caseName);
+    QFETCH(bool, accepted);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("zafo_setup.exe");
+    const QString sig = file + ".minisig";
+    QVERIFY(WriteFile(file, QByteArray(100000, 'i') + "installer"));
+    QString key = signer_->publicKey;
+    QString name = "Zafo Software";
+    QString comment = "publisher:Zafo Software";
+    if (caseName == "fields") comment = "timestamp:1712562886\tpublisher:Zafo Software\tfile:x";
+    if (caseName == "otherpublisher") comment = "publisher:Someone Else";
+    if (caseName == "prefix") comment = "publisher:Zafo Software GmbH";
+    if (caseName != "unsigned") {
+      if (caseName == "otherkey") {
+        TestSigner other;
+        QVERIFY(other.Sign(file, comment));
+      } else {
+        QVERIFY(signer_->Sign(file, comment, caseName == "legacy"));
+      }
+    }
+    if (caseName == "tampered") QVERIFY(WriteFile(file, QByteArray(100000, 'i') + "installes"));
+    if (caseName == "comment") {
+      QByteArray text = ReadFile(sig);
+      text.replace("publisher:Zafo Software", "publisher:Zafo Softwarf");
+      QVERIFY(WriteFile(sig, text));
+      name = "Zafo Softwarf";
+    }
+    if (caseName == "garbage") QVERIFY(WriteFile(sig, "untrusted comment: x\nAAAA\n"));
+    if (caseName == "nokey") key.clear();
+    if (caseName == "noname") name.clear();
+    const Zafo::SignatureCheck check = Zafo::VerifyInstallerSignature(file, sig, key, name);
+    QCOMPARE(check.ok, accepted);
+    QVERIFY2(check.reason.contains(reason), qPrintable(check.reason));
+  }
+
+  void verifiedInstallerStartsWithoutArguments() {
+    const QString installer = UpdateClient::FilePath("zafo_setup.exe");
+    QFile::remove(installer);
+    QVERIFY(QFile::copy(ZAFO_INSTALLER_FIXTURE, installer));
+    QFile::setPermissions(installer, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(signer_->Sign(installer, "publisher:Zafo Software"));
+    const Zafo::InstallerStartResult result =
+        Zafo::VerifyAndStartInstaller(installer, signer_->publicKey, "Zafo Software");
+    QVERIFY2(result.started, qPrintable(result.message));
+    QTRY_COMPARE(ReadFile(installer + ".ran"), QByteArray("arguments=0\n"));
+  }
+
+  void refusedInstallerIsDeletedAndNotStarted() {
+    const QString installer = UpdateClient::FilePath("zafo_setup.exe");
+    QFile::remove(installer);
+    QVERIFY(QFile::copy(ZAFO_INSTALLER_FIXTURE, installer));
+    QVERIFY(signer_->Sign(installer, "publisher:Zafo Software"));
+    QFile f(installer);
+    QVERIFY(f.open(QIODevice::Append));
+    f.write("x");
+    f.close();
+    const Zafo::InstallerStartResult result =
+        Zafo::VerifyAndStartInstaller(installer, signer_->publicKey, "Zafo Software");
+    QVERIFY(!result.started);
+    QVERIFY2(result.message.contains("gelöscht"), qPrintable(result.message));
+    QVERIFY(!QFile::exists(installer));
+    QVERIFY(!QFile::exists(installer + ".minisig"));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(installer + ".ran"));
+  }
+};
+
+ZAFO_TEST_MAIN(TestUpdateClient)
+#include "tst_update_client.moc"
