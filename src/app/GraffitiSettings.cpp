@@ -1,0 +1,479 @@
+#include "app/GraffitiSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
+
+#include "app/App.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+QString& defaultFolderOverride() {
+  static QString folder;
+  return folder;
+}
+
+// XML 1.0 allows tab, line feed, carriage return and the characters from U+0020 on, except
+// unpaired surrogates and U+FFFE/U+FFFF. The stream writer silently produces a broken
+// document for some of the others, so they are left out of what is written.
+QString xmlSafe(const QString& text) {
+  auto allowed = [](char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+  };
+  bool clean = true;
+  for (qsizetype i = 0; i < text.size() && clean; ++i) {
+    const QChar ch = text.at(i);
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+      ++i;
+    else
+      clean = !ch.isSurrogate() && allowed(ch.unicode());
+  }
+  if (clean) return text;
+  QString result;
+  result.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      result.append(ch);
+      result.append(text.at(++i));
+    } else if (!ch.isSurrogate() && allowed(ch.unicode())) {
+      result.append(ch);
+    }
+  }
+  return result;
+}
+
+QString attribute(const QXmlStreamAttributes& attributes, QLatin1StringView name) {
+  return attributes.hasAttribute(name) ? attributes.value(name).toString() : QString();
+}
+
+int fileErrorCode(const QFileDevice& file, QFileDevice::FileError fallback) {
+  return int(file.error() != QFileDevice::NoError ? file.error() : fallback);
+}
+
+}  // namespace
+
+// ---- Value ---------------------------------------------------------------------------
+
+QString GraffitiSettings::Value::ToText() const {
+  switch (kind_) {
+    case Kind::Text:
+      return text_;
+    case Kind::Boolean:
+      return bool_ ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Color:
+      return QStringLiteral("&h") +
+             QStringLiteral("%1").arg(color_, 8, 16, QLatin1Char('0')).toUpper();
+    case Kind::Double:
+      return QString::number(double_, 'g', QLocale::FloatingPointShortest);
+  }
+  return QString();
+}
+
+bool GraffitiSettings::Value::ToBoolean() const {
+  switch (kind_) {
+    case Kind::Boolean:
+      return bool_;
+    case Kind::Text:
+      return text_.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    case Kind::Color:
+      return color_ != 0;
+    case Kind::Double:
+      return double_ != 0.0;
+  }
+  return false;
+}
+
+Zafo::Color GraffitiSettings::Value::ToColor() const {
+  switch (kind_) {
+    case Kind::Color:
+      return color_;
+    case Kind::Text: {
+      const QString t = text_.trimmed();
+      if (t.size() < 3 || t.size() > 10 || !t.startsWith(QLatin1String("&h"), Qt::CaseInsensitive))
+        return 0;
+      bool ok = false;
+      const uint value = t.mid(2).toUInt(&ok, 16);
+      return ok ? Zafo::Color(value) : 0;
+    }
+    case Kind::Boolean:
+    case Kind::Double:
+      return 0;
+  }
+  return 0;
+}
+
+double GraffitiSettings::Value::ToDouble() const {
+  switch (kind_) {
+    case Kind::Double:
+      return double_;
+    case Kind::Boolean:
+      return bool_ ? 1.0 : 0.0;
+    case Kind::Color:
+      return double(color_);
+    case Kind::Text: {
+      bool ok = false;
+      const double d = QLocale::c().toDouble(text_.trimmed(), &ok);
+      return ok ? d : 0.0;
+    }
+  }
+  return 0.0;
+}
+
+bool GraffitiSettings::Value::operator==(const Value& other) const {
+  if (kind_ != other.kind_) return false;
+  switch (kind_) {
+    case Kind::Text:
+      return text_ == other.text_;
+    case Kind::Boolean:
+      return bool_ == other.bool_;
+    case Kind::Color:
+      return color_ == other.color_;
+    case Kind::Double:
+      return double_ == other.double_;
+  }
+  return false;
+}
+
+// ---- Table ---------------------------------------------------------------------------
+
+QStringList GraffitiSettings::Table::Keys() const {
+  QStringList keys;
+  keys.reserve(qsizetype(entries_.size()));
+  for (const auto& e : entries_) keys.append(e.first);
+  return keys;
+}
+
+const GraffitiSettings::Value* GraffitiSettings::Table::Find(const QString& key) const {
+  for (const auto& e : entries_)
+    if (e.first == key) return &e.second;
+  return nullptr;
+}
+
+void GraffitiSettings::Table::Set(const QString& key, const Value& value) {
+  for (auto& e : entries_) {
+    if (e.first == key) {
+      e.second = value;
+      return;
+    }
+  }
+  entries_.emplace_back(key, value);
+}
+
+bool GraffitiSettings::Table::Remove(const QString& key) {
+  const auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == key; });
+  if (it == entries_.end()) return false;
+  entries_.erase(it);
+  return true;
+}
+
+// ---- Construction and location -----------------------------------------------------------
+
+GraffitiSettings::GraffitiSettings() : GraffitiSettings(std::optional<QFileInfo>(DefaultFile())) {}
+
+GraffitiSettings::GraffitiSettings(std::optional<QFileInfo> file) : path_(std::move(file)) {
+  presets_.clear();
+  Load();
+}
+
+GraffitiSettings::GraffitiSettings(const QString& name)
+    : GraffitiSettings(
+          std::optional<QFileInfo>(QFileInfo(DefaultFolder() + QLatin1Char('/') + name))) {}
+
+QString GraffitiSettings::DefaultFolder() {
+  if (!defaultFolderOverride().isEmpty()) return defaultFolderOverride();
+#ifdef Q_OS_WIN
+  // The roaming application-data folder (%APPDATA%): Qt's application-data location with
+  // the organisation and application folders that it appends taken off again.
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (!QCoreApplication::applicationName().isEmpty()) folder = QFileInfo(folder).path();
+  if (!QCoreApplication::organizationName().isEmpty()) folder = QFileInfo(folder).path();
+  return folder;
+#else
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+}
+
+void GraffitiSettings::SetDefaultFolder(const QString& folder) { defaultFolderOverride() = folder; }
+
+QFileInfo GraffitiSettings::DefaultFile() {
+  QString executable;
+  if (::App* app = Zafo::App())
+    executable = app->ExecutableFile().fileName();
+  else if (QCoreApplication::instance())
+    executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  if (executable.isEmpty()) executable = QStringLiteral("Zafo");
+  return QFileInfo(DefaultFolder() + QLatin1Char('/') + executable + QStringLiteral(".xml"));
+}
+
+QString GraffitiSettings::nativePath() const {
+  return path_ ? QDir::toNativeSeparators(path_->absoluteFilePath()) : QString();
+}
+
+// ---- Notifications -------------------------------------------------------------------
+
+void GraffitiSettings::raiseLog(const QString& message) {
+  if (Log) Log(this, message);
+}
+
+void GraffitiSettings::raiseError(const QString& message) {
+  if (Error) Error(this, message);
+}
+
+void GraffitiSettings::reportSaveFailure(const QString& message) {
+  // A file that cannot be written usually stays so: the same failure is reported once,
+  // not at every later save, until a save succeeds again.
+  if (message == lastReportedSaveFailure_) return;
+  lastReportedSaveFailure_ = message;
+  raiseError(message);
+}
+
+bool GraffitiSettings::IsEventImplemented(const QString& eventName) const {
+  if (eventName == QLatin1String("Error")) return bool(Error);
+  if (eventName == QLatin1String("Log")) return bool(Log);
+  return false;
+}
+
+// ---- Presets -------------------------------------------------------------------------
+
+void GraffitiSettings::AddPreset(const QString& name, TablePtr table) {
+  if (name.isEmpty() || !table) return;
+  for (auto& p : presets_) {
+    if (p.first == name) {
+      p.second = std::move(table);
+      return;
+    }
+  }
+  presets_.emplace_back(name, std::move(table));
+}
+
+bool GraffitiSettings::HasPreset(const QString& name) const { return Preset(name) != nullptr; }
+
+GraffitiSettings::TablePtr GraffitiSettings::Preset(const QString& name) const {
+  for (const auto& p : presets_)
+    if (p.first == name) return p.second;
+  return nullptr;
+}
+
+void GraffitiSettings::LoadPreset(const QString& name, const QStringList& leaveOut) {
+  const TablePtr preset = Preset(name);
+  if (!preset) return;
+  for (int i = 0; i < preset->Count(); ++i) {
+    const QString key = preset->KeyAt(i);
+    if (leaveOut.contains(key)) continue;
+    Values->Set(key, preset->ValueAt(i));
+  }
+}
+
+void GraffitiSettings::RemovePreset(const QString& name) {
+  std::erase_if(presets_, [&](const auto& p) { return p.first == name; });
+}
+
+void GraffitiSettings::RemoveAllPresets() { presets_.clear(); }
+
+// ---- Settings ------------------------------------------------------------------------
+
+void GraffitiSettings::saveIfAlways() {
+  if (!AlwaysSave) return;
+  if (batchDepth_ > 0) {
+    batchSavePending_ = true;
+    return;
+  }
+  Save();
+}
+
+GraffitiSettings::Value GraffitiSettings::GetValue(const QString& key, const QString& defaultText) {
+  if (const Value* stored = Values->Find(key)) return *stored;
+  Values->Set(key, Value(defaultText));
+  saveIfAlways();
+  return Value(defaultText);
+}
+
+GraffitiSettings::Value GraffitiSettings::Operator_Lookup(const QString& key,
+                                                          const QString& defaultText) {
+  return GetValue(key, defaultText);
+}
+
+void GraffitiSettings::Operator_LookupAssign(const QString& key, const QString& text) {
+  Values->Set(key, Value(text));
+  saveIfAlways();
+}
+
+void GraffitiSettings::SetValue(const QString& key, const Value& value) {
+  Values->Set(key, value);
+  saveIfAlways();
+}
+
+void GraffitiSettings::RemoveSetting(const QString& key) { Values->Remove(key); }
+
+void GraffitiSettings::Erase(bool deleteFile) {
+  if (deleteFile && path_) {
+    const QString filePath = path_->absoluteFilePath();
+    const QFileInfo info(filePath);
+    if (info.exists() && !info.isDir()) {
+      QFile file(filePath);
+      if (!file.remove())
+        throw Zafo::IOException(QStringLiteral("Could Not Delete Settings File: ") + nativePath() +
+                                    QStringLiteral("\r\n\r\n") + file.errorString(),
+                                int(file.error()));
+    }
+  }
+  Values = std::make_shared<Table>();
+  if (deleteFile) {
+    batchSavePending_ = false;  // the file stays deleted until a later save writes it
+  } else if (batchDepth_ > 0) {
+    batchSavePending_ = true;
+  } else {
+    Save();
+  }
+}
+
+// ---- Batches -------------------------------------------------------------------------
+
+void GraffitiSettings::BeginBatch() { ++batchDepth_; }
+
+void GraffitiSettings::EndBatch() {
+  if (batchDepth_ == 0) return;
+  if (--batchDepth_ == 0 && batchSavePending_) Save();
+}
+
+GraffitiSettings::SaveBatch::~SaveBatch() {
+  try {
+    store_.EndBatch();
+  } catch (...) {
+    // A destructor must not throw; Save reports its own failures through Error.
+  }
+}
+
+// ---- File ----------------------------------------------------------------------------
+
+void GraffitiSettings::Load() {
+  Values = std::make_shared<Table>();
+  raiseLog(QStringLiteral("Locating Settings File"));
+  if (!path_) return;
+  const QString filePath = path_->absoluteFilePath();
+
+  if (!QFileInfo::exists(filePath)) {
+    Save();
+    // The file could not be created: Save has reported it; run on the empty table.
+    if (!QFileInfo::exists(filePath)) return;
+  }
+  raiseLog(QStringLiteral("Settings File Exists"));
+
+  raiseLog(QStringLiteral("Loading Settings to XMLDocument"));
+  std::vector<std::pair<QString, QString>> found;
+  int errorCode = 0;
+  {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+      errorCode = fileErrorCode(file, QFileDevice::OpenError);
+    } else {
+      QXmlStreamReader reader(&file);
+      int depth = 0;
+      while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+          // Only the root's child elements are entries; their content is ignored.
+          if (++depth == 2) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            found.emplace_back(attribute(attributes, QLatin1StringView("namestring")),
+                               attribute(attributes, QLatin1StringView("valuestring")));
+          }
+        } else if (token == QXmlStreamReader::EndElement) {
+          --depth;
+        }
+      }
+      if (reader.hasError()) errorCode = int(reader.error());
+    }
+  }
+  if (errorCode != 0) {
+    found.clear();
+    // Keep the damaged file: the next save replaces it.
+    if (QFileInfo(filePath).isFile()) {
+      const QString backup = filePath + QStringLiteral(".bad");
+      QFile::remove(backup);
+      QFile::copy(filePath, backup);
+    }
+    if (Log || Error) {
+      const QString message = QStringLiteral("Could Not Load XML File: ") + nativePath() +
+                              QStringLiteral("\r\n\r\nError: ") + QString::number(errorCode);
+      raiseLog(message);
+      raiseError(message);
+    }
+  }
+
+  raiseLog(QStringLiteral("Reading Settings Data to Object"));
+  for (const auto& [name, value] : found) {
+    if (Log)
+      raiseLog(QStringLiteral("Found Setting: ") + name + QStringLiteral(" with value '") + value +
+               QLatin1Char('\''));
+    Values->Set(name, Value(value));
+  }
+  raiseLog(QStringLiteral("Finished Loading Settings from XMLDocument"));
+}
+
+void GraffitiSettings::Save() {
+  batchSavePending_ = false;
+  raiseLog(QStringLiteral("Saving"));
+  if (!path_) return;
+  const QString filePath = path_->absoluteFilePath();
+
+  if (!QFileInfo::exists(filePath)) {
+    raiseLog(QStringLiteral("File does not exist, creating..."));
+    // The file itself appears only when the complete document is committed below, so an
+    // interrupted first save leaves no empty or partial file behind.
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+  }
+
+  raiseLog(QStringLiteral("Loading data to Object"));
+  QByteArray document;
+  QXmlStreamWriter writer(&document);
+  writer.setAutoFormatting(true);
+  writer.setAutoFormattingIndent(2);
+  writer.writeStartDocument();
+  writer.writeStartElement(QStringLiteral("settings"));
+  const TablePtr table = Values;
+  for (int i = 0; i < table->Count(); ++i) {
+    const QString key = table->KeyAt(i);
+    const QString value = table->ValueAt(i).ToText();
+    if (Log)
+      raiseLog(QStringLiteral("Found Setting: ") + key + QStringLiteral(" with value '") + value +
+               QLatin1Char('\''));
+    writer.writeEmptyElement(QStringLiteral("setting"));
+    writer.writeAttribute(QStringLiteral("namestring"), xmlSafe(key));
+    writer.writeAttribute(QStringLiteral("valuestring"), xmlSafe(value));
+  }
+  writer.writeEndElement();
+  writer.writeEndDocument();
+
+  raiseLog(QStringLiteral("Saving XML file"));
+  int errorCode = 0;
+  QSaveFile file(filePath);
+  if (writer.hasError()) {
+    errorCode = int(QFileDevice::UnspecifiedError);
+  } else if (!file.open(QIODevice::WriteOnly)) {
+    errorCode = fileErrorCode(file, QFileDevice::OpenError);
+  } else if (file.write(document) != document.size()) {
+    errorCode = fileErrorCode(file, QFileDevice::WriteError);
+    file.cancelWriting();
+  } else if (!file.commit()) {
+    errorCode = fileErrorCode(file, QFileDevice::WriteError);
+  }
+  if (errorCode != 0) {
+    if (Error)
+      reportSaveFailure(QStringLiteral("Could Not Save XML File: ") + nativePath() +
+                        QStringLiteral("\r\n\r\nError: ") + QString::number(errorCode));
+    return;
+  }
+  lastReportedSaveFailure_.clear();
+  raiseLog(QStringLiteral("Saved."));
+}

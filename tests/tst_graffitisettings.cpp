@@ -1,0 +1,707 @@
+// The settings store and its XML file, on real files in a temporary folder.
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <csignal>
+
+#include "app/GraffitiSettings.h"
+#include "platform/Exceptions.h"
+#include "testmain.h"
+
+using Value = GraffitiSettings::Value;
+using Entries = QList<QPair<QString, QString>>;
+
+namespace {
+
+// Everything a store reports, in order: "Log: text" and "Error: text".
+struct Reports {
+  QStringList lines;
+  bool wrongSender = false;
+
+  void attach(GraffitiSettings& store) {
+    store.Log = [this, &store](GraffitiSettings* sender, const QString& m) {
+      wrongSender |= sender != &store;
+      lines << QStringLiteral("Log: ") + m;
+    };
+    store.Error = [this, &store](GraffitiSettings* sender, const QString& m) {
+      wrongSender |= sender != &store;
+      lines << QStringLiteral("Error: ") + m;
+    };
+  }
+  QStringList errors() const {
+    QStringList e;
+    for (const QString& l : lines)
+      if (l.startsWith(QLatin1String("Error: "))) e << l.mid(7);
+    return e;
+  }
+  int count(const QString& line) const { return int(lines.count(line)); }
+};
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The file as an independent reader sees it: root name and the root's child elements.
+struct FileContent {
+  bool wellFormed = false;
+  QString root;
+  Entries entries;
+};
+FileContent parseFile(const QString& path) {
+  FileContent content;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return content;
+  QXmlStreamReader r(&f);
+  int depth = 0;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isStartElement()) {
+      ++depth;
+      if (depth == 1) content.root = r.name().toString();
+      if (depth == 2)
+        content.entries.append({r.attributes().value(QLatin1String("namestring")).toString(),
+                                r.attributes().value(QLatin1String("valuestring")).toString()});
+    } else if (r.isEndElement()) {
+      --depth;
+    }
+  }
+  content.wellFormed = !r.hasError() && !content.root.isEmpty();
+  return content;
+}
+
+Entries entriesOf(const GraffitiSettings::Table& table) {
+  Entries e;
+  for (int i = 0; i < table.Count(); ++i) e.append({table.KeyAt(i), table.ValueAt(i).ToText()});
+  return e;
+}
+
+const QStringList kMissingFileLog = {"Log: Locating Settings File",
+                                     "Log: Saving",
+                                     "Log: File does not exist, creating...",
+                                     "Log: Loading data to Object",
+                                     "Log: Saving XML file",
+                                     "Log: Saved.",
+                                     "Log: Settings File Exists",
+                                     "Log: Loading Settings to XMLDocument",
+                                     "Log: Reading Settings Data to Object",
+                                     "Log: Finished Loading Settings from XMLDocument"};
+
+// Makes every file write of this process beyond `bytes` fail (EFBIG) while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Entries)
+
+class TestGraffitiSettings : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir;
+  QString path(const QString& name) const { return dir->filePath(name); }
+  QString settingsPath() const { return path(QStringLiteral("Zafo.xml")); }
+
+ private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+  }
+
+  void missingFileIsCreatedInANewFolder() {
+    const QString file = path(QStringLiteral("a/b/Zafo.xml"));
+    GraffitiSettings store{QFileInfo(file)};
+    // The constructor's load is silent and already created folder and file.
+    QVERIFY(QFileInfo(file).isFile());
+    QVERIFY(QFile::remove(file));
+
+    Reports reports;
+    reports.attach(store);
+    store.Load();
+    QCOMPARE(reports.lines, kMissingFileLog);
+    QVERIFY(!reports.wrongSender);
+    QCOMPARE(store.Values->Count(), 0);
+    const FileContent content = parseFile(file);
+    QVERIFY(content.wellFormed);
+    QCOMPARE(content.root, QStringLiteral("settings"));
+    QVERIFY(content.entries.isEmpty());
+  }
+
+  void saveLogsEveryEntry() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    store.AlwaysSave = false;
+    store.SetValue("a", "1");
+    store.SetValue("b", true);
+    Reports reports;
+    reports.attach(store);
+    store.Save();
+    QCOMPARE(reports.lines, (QStringList{"Log: Saving", "Log: Loading data to Object",
+                                         "Log: Found Setting: a with value '1'",
+                                         "Log: Found Setting: b with value 'True'",
+                                         "Log: Saving XML file", "Log: Saved."}));
+
+    reports.lines.clear();
+    store.Load();
+    QCOMPARE(reports.lines,
+             (QStringList{
+                 "Log: Locating Settings File", "Log: Settings File Exists",
+                 "Log: Loading Settings to XMLDocument", "Log: Reading Settings Data to Object",
+                 "Log: Found Setting: a with value '1'", "Log: Found Setting: b with value 'True'",
+                 "Log: Finished Loading Settings from XMLDocument"}));
+  }
+
+  void unreadableFileIsReportedAndKept_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("not XML") << QByteArray("Zafo=1\r\n") << false;
+    QTest::newRow("cut off") << QByteArray(
+                                    "<?xml version=\"1.0\"?>\n<settings>\n  <setting "
+                                    "namestring=\"Name\" valuestring=\"Zafo\"/>\n  <set")
+                             << false;
+    QTest::newRow("only a declaration") << QByteArray("<?xml version=\"1.0\"?>\n") << false;
+    QTest::newRow("a folder") << QByteArray() << true;
+  }
+  void unreadableFileIsReportedAndKept() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
+    const QString file = settingsPath();
+    if (folder)
+      QVERIFY(QDir().mkpath(file));
+    else
+      writeAll(file, content);
+
+    GraffitiSettings store{QFileInfo(file)};
+    Reports reports;
+    reports.attach(store);
+    store.Load();
+
+    QCOMPARE(reports.lines.size(), 7);
+    const QString message = reports.lines.at(3).mid(5);
+    QCOMPARE(reports.lines.mid(0, 3),
+             (QStringList{"Log: Locating Settings File", "Log: Settings File Exists",
+                          "Log: Loading Settings to XMLDocument"}));
+    QCOMPARE(reports.lines.at(3), "Log: " + message);
+    QCOMPARE(reports.lines.at(4), "Error: " + message);
+    QCOMPARE(reports.lines.mid(5),
+             (QStringList{"Log: Reading Settings Data to Object",
+                          "Log: Finished Loading Settings from XMLDocument"}));
+    const QRegularExpression form(
+        "^Could Not Load XML File: " + QRegularExpression::escape(QDir::toNativeSeparators(file)) +
+        "\r\n\r\nError: [1-9][0-9]*$");
+    QVERIFY2(form.match(message).hasMatch(), qPrintable(message));
+    QCOMPARE(store.Values->Count(), 0);
+
+    if (!folder) {
+      // The damaged file is kept beside the new one.
+      QCOMPARE(readAll(file + ".bad"), content);
+      QCOMPARE(readAll(file), content);
+      store.Operator_LookupAssign("Name", "Zafo");
+      QCOMPARE(parseFile(file).entries, (Entries{{"Name", "Zafo"}}));
+      QCOMPARE(readAll(file + ".bad"), content);
+    }
+  }
+
+  void withoutHandlersFailuresStaySilent() {
+    QVERIFY(QDir().mkpath(settingsPath()));  // a folder where the file should be
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    QVERIFY(!store.IsEventImplemented("Error"));
+    QVERIFY(!store.IsEventImplemented("Log"));
+    store.Load();
+    store.SetValue("a", "1");  // the save fails; nothing to report to
+    QCOMPARE(entriesOf(*store.Values), (Entries{{"a", "1"}}));
+    store.Log = [](GraffitiSettings*, const QString&) {};
+    QVERIFY(store.IsEventImplemented("Log"));
+    QVERIFY(!store.IsEventImplemented("Error"));
+  }
+
+  void readingIsLenient_data() {
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<Entries>("expected");
+    QTest::newRow("indented")
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n\t\t<setting "
+               "namestring=\"a\" valuestring=\"1\"/>\r\n    <setting namestring=\"b\" "
+               "valuestring=\"\"/>\r\n</settings>\r\n")
+        << Entries{{"a", "1"}, {"b", ""}};
+    QTest::newRow("one line") << QByteArray(
+                                     "<settings><setting namestring=\"a\" valuestring=\"1\"/>"
+                                     "<setting namestring=\"b\" valuestring=\"\"/></settings>")
+                              << Entries{{"a", "1"}, {"b", ""}};
+    QTest::newRow("other names") << QByteArray(
+                                        "<prefs><item namestring='x' valuestring='y'/></prefs>")
+                                 << Entries{{"x", "y"}};
+    QTest::newRow("no valuestring")
+        << QByteArray("<settings><setting namestring=\"k\"/></settings>") << Entries{{"k", ""}};
+    QTest::newRow("no namestring")
+        << QByteArray("<settings><setting valuestring=\"v\"/></settings>") << Entries{{"", "v"}};
+    QTest::newRow("later wins") << QByteArray(
+                                       "<settings><setting namestring=\"k\" valuestring=\"1\"/>"
+                                       "<setting namestring=\"j\" valuestring=\"0\"/>"
+                                       "<setting namestring=\"k\" valuestring=\"2\"/></settings>")
+                                << Entries{{"k", "2"}, {"j", "0"}};
+    QTest::newRow("extras ignored")
+        << QByteArray(
+               "<settings><!-- note --><setting id=\"7\" namestring=\"k\" valuestring=\"v\">"
+               "text<inner namestring=\"no\" valuestring=\"no\"/></setting><?pi x?></settings>")
+        << Entries{{"k", "v"}};
+    QTest::newRow("empty root") << QByteArray("<settings/>") << Entries{};
+    QTest::newRow("references") << QByteArray(
+                                       "<settings><setting namestring=\"&amp;&lt;&gt;&quot;\" "
+                                       "valuestring=\"a&#13;&#10;b&#x20AC;\"/></settings>")
+                                << Entries{{"&<>\"", QString::fromUtf8("a\r\nb€")}};
+  }
+  void readingIsLenient() {
+    QFETCH(QByteArray, xml);
+    QFETCH(Entries, expected);
+    writeAll(settingsPath(), xml);
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    Reports reports;
+    reports.attach(store);
+    store.Load();
+    QVERIFY2(reports.errors().isEmpty(), qPrintable(reports.errors().join('\n')));
+    QCOMPARE(entriesOf(*store.Values), expected);
+    for (int i = 0; i < store.Values->Count(); ++i)
+      QCOMPARE(store.Values->ValueAt(i).kind(), Value::Kind::Text);
+  }
+
+  void textsRoundTrip_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("markup characters") << "a&b<c>d\"e'f"
+                                       << "<settings attr=\"x\">&amp;</settings>";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Größe€")
+                               << QString::fromUtf8("äöü ß ⭐️ 😀 中文");
+    QTest::newRow("line ends and tabs") << "k"
+                                        << "line 1\r\nline 2\n\tend";
+    QTest::newRow("spaces kept") << " k "
+                                 << "  two  ";
+    QTest::newRow("empty value") << "k"
+                                 << "";
+    QTest::newRow("empty key") << ""
+                               << "v";
+  }
+  void textsRoundTrip() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    {
+      GraffitiSettings store{QFileInfo(settingsPath())};
+      store.SetValue(key, value);
+    }
+    GraffitiSettings reread{QFileInfo(settingsPath())};
+    QCOMPARE(entriesOf(*reread.Values), (Entries{{key, value}}));
+  }
+
+  void charactersXmlCannotHoldAreLeftOut() {
+    {
+      GraffitiSettings store{QFileInfo(settingsPath())};
+      store.SetValue(QString("k") + QChar(0x1), QString("a") + QChar(0x1) + QChar(0xD800) + "b" +
+                                                    QChar(0xFFFF) + QString::fromUtf8("😀"));
+    }
+    QVERIFY(parseFile(settingsPath()).wellFormed);
+    GraffitiSettings reread{QFileInfo(settingsPath())};
+    QCOMPARE(entriesOf(*reread.Values), (Entries{{"k", QString::fromUtf8("ab😀")}}));
+  }
+
+  void valueKindsAndTheirTexts_data() {
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("True") << Value(true) << "True";
+    QTest::newRow("False") << Value(false) << "False";
+    QTest::newRow("text") << Value("19;7") << "19;7";
+    QTest::newRow("colour") << Value::FromColor(0xB0C4DE) << "&h00B0C4DE";
+    QTest::newRow("transparent colour") << Value::FromColor(0xFF010101) << "&hFF010101";
+    QTest::newRow("black") << Value::FromColor(0) << "&h00000000";
+    QTest::newRow("half star") << Value(2.5) << "2.5";
+    QTest::newRow("no rating") << Value(-1.0) << "-1";
+    QTest::newRow("zero") << Value(0.0) << "0";
+    QTest::newRow("tenth") << Value(0.1) << "0.1";
+    QTest::newRow("large") << Value(1.2345678901234567e300) << "1.2345678901234567e+300";
+  }
+  void valueKindsAndTheirTexts() {
+    // The default locale of the tests is German: the double's text must not follow it.
+    QFETCH(Value, value);
+    QFETCH(QString, text);
+    {
+      GraffitiSettings store{QFileInfo(settingsPath())};
+      store.SetValue("k", value);
+      QVERIFY(*store.Values->Find("k") == value);  // keeps its kind until the next load
+      QCOMPARE(store.GetValue("k", "other"), value);
+    }
+    GraffitiSettings reread{QFileInfo(settingsPath())};
+    const Value loaded = reread.GetValue("k", "");
+    QCOMPARE(loaded.kind(), Value::Kind::Text);
+    QCOMPARE(loaded.ToText(), text);
+    switch (value.kind()) {
+      case Value::Kind::Boolean:
+        QCOMPARE(loaded.ToBoolean(), value.ToBoolean());
+        break;
+      case Value::Kind::Color:
+        QCOMPARE(loaded.ToColor(), value.ToColor());
+        break;
+      case Value::Kind::Double:
+        QCOMPARE(loaded.ToDouble(), value.ToDouble());
+        break;
+      case Value::Kind::Text:
+        break;
+    }
+  }
+
+  void emptyAndOddTextsConvertToTheNeutralValue() {
+    for (const char* t : {"", "yes", "1", "&hXYZ", "#FFFFFF", "&h123456789", "2,5", "abc"}) {
+      const Value v(t);
+      QVERIFY2(!v.ToBoolean(), t);
+      QVERIFY2(v.ToColor() == 0, t);
+      QVERIFY2(v.ToDouble() == 0.0 || QByteArray(t) == "1", t);
+    }
+    QVERIFY(Value("true").ToBoolean());
+    QCOMPARE(Value("&hB0C4DE").ToColor(), Zafo::Color(0xB0C4DE));
+  }
+
+  void getValueStoresAnAbsentDefaultOnce() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    Reports reports;
+    reports.attach(store);
+    QCOMPARE(store.GetValue("settNetto", "True"), Value("True"));
+    QCOMPARE(reports.count("Log: Saved."), 1);
+    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"settNetto", "True"}}));
+    // Present now: the first default stays, nothing is stored or saved again.
+    QCOMPARE(store.GetValue("settNetto", "False"), Value("True"));
+    QCOMPARE(store.Operator_Lookup("settNetto", "x"), Value("True"));
+    QCOMPARE(reports.count("Log: Saving"), 1);
+
+    // A present key with the empty text gives the empty text, not the default.
+    store.Operator_LookupAssign("settZafoSatz", "");
+    QCOMPARE(store.GetValue("settZafoSatz", "19;7"), Value(""));
+  }
+
+  void withoutAlwaysSaveTheFileWaitsForSave() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    store.SetValue("keep", "1");
+    const QByteArray before = readAll(settingsPath());
+    store.AlwaysSave = false;
+    store.GetValue("absent", "d");
+    store.SetValue("keep", "2");
+    store.Operator_LookupAssign("other", "x");
+    QCOMPARE(readAll(settingsPath()), before);
+    QCOMPARE(entriesOf(*store.Values), (Entries{{"keep", "2"}, {"absent", "d"}, {"other", "x"}}));
+    store.Save();
+    QCOMPARE(parseFile(settingsPath()).entries,
+             (Entries{{"keep", "2"}, {"absent", "d"}, {"other", "x"}}));
+  }
+
+  void removeSettingWaitsForTheNextSave() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    store.SetValue("a", "1");
+    store.SetValue("b", "2");
+    store.RemoveSetting("a");
+    store.RemoveSetting("never there");
+    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"a", "1"}, {"b", "2"}}));
+    QCOMPARE(entriesOf(*store.Values), (Entries{{"b", "2"}}));
+    store.Save();
+    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"b", "2"}}));
+  }
+
+  void loadAndEraseReplaceTheTable() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    store.SetValue("a", "1");
+    const GraffitiSettings::TablePtr before = store.Values;
+    store.Erase(false);
+    QVERIFY(store.Values != before);
+    QCOMPARE(entriesOf(*before), (Entries{{"a", "1"}}));
+    QCOMPARE(store.Values->Count(), 0);
+    const FileContent content = parseFile(settingsPath());
+    QVERIFY(content.wellFormed);
+    QCOMPARE(content.root, QStringLiteral("settings"));
+    QVERIFY(content.entries.isEmpty());
+
+    // Load drops what was not saved.
+    store.AlwaysSave = false;
+    store.SetValue("unsaved", "x");
+    const GraffitiSettings::TablePtr unsaved = store.Values;
+    store.Load();
+    QCOMPARE(store.Values->Count(), 0);
+    QCOMPARE(unsaved->Count(), 1);
+  }
+
+  void eraseWithDeletion() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    store.SetValue("a", "1");
+    store.SetValue("b", "2");
+    store.Erase(true);
+    QVERIFY(!QFileInfo::exists(settingsPath()));
+    QCOMPARE(store.Values->Count(), 0);
+    store.SetValue("c", "3");
+    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"c", "3"}}));
+
+    // No file, or a folder in its place: nothing deleted, nothing written, table emptied.
+    QVERIFY(QFile::remove(settingsPath()));
+    Reports reports;
+    reports.attach(store);
+    store.Erase(true);
+    QVERIFY(!QFileInfo::exists(settingsPath()));
+    QVERIFY(QDir().mkpath(settingsPath()));
+    store.SetValue("d", "4");  // fails quietly for this check's purpose
+    reports.lines.clear();
+    store.Erase(true);
+    QVERIFY(QFileInfo(settingsPath()).isDir());
+    QCOMPARE(store.Values->Count(), 0);
+    QVERIFY(reports.lines.isEmpty());
+  }
+
+  void constructorsNameTheirFile() {
+    GraffitiSettings::SetDefaultFolder(path("config"));
+    {
+      GraffitiSettings named(QStringLiteral("plain"));
+      QCOMPARE(named.File()->absoluteFilePath(), path("config/plain"));
+      QVERIFY(QFileInfo(path("config/plain")).isFile());
+      GraffitiSettings withDefault;
+      const QString expected =
+          path("config/") + QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".xml";
+      QCOMPARE(withDefault.File()->absoluteFilePath(), expected);
+      QVERIFY(QFileInfo(expected).isFile());
+    }
+    GraffitiSettings::SetDefaultFolder(QString());
+
+    // Without an override the per-user configuration folder is $XDG_CONFIG_HOME.
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", path("xdg").toUtf8());
+    QCOMPARE(GraffitiSettings::DefaultFolder(), path("xdg"));
+    QCOMPARE(GraffitiSettings::DefaultFile().fileName(),
+             QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".xml");
+    qputenv("XDG_CONFIG_HOME", saved);
+  }
+
+  void withoutAFileEverythingStaysInMemory() {
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+    GraffitiSettings store{std::nullopt};
+    Reports reports;
+    reports.attach(store);
+    store.SetValue("a", "1");
+    QCOMPARE(reports.lines, (QStringList{"Log: Saving"}));
+    reports.lines.clear();
+    store.Load();
+    QCOMPARE(reports.lines, (QStringList{"Log: Locating Settings File"}));
+    QCOMPARE(store.Values->Count(), 0);
+    store.Erase(true);
+    store.Erase(false);
+    QVERIFY(QDir(dir->path()).isEmpty());
+    QDir::setCurrent(before);
+  }
+
+  void presets() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    Reports reports;
+    reports.attach(store);
+    auto first = std::make_shared<GraffitiSettings::Table>();
+    first->Set("a", Value("1"));
+    auto second = std::make_shared<GraffitiSettings::Table>();
+    second->Set("a", Value("2"));
+    second->Set("b", Value(true));
+    second->Set("c", Value("3"));
+
+    store.AddPreset("", first);
+    store.AddPreset("none", nullptr);
+    QVERIFY(!store.HasPreset(""));
+    QVERIFY(!store.HasPreset("none"));
+    QVERIFY(store.Preset("none") == nullptr);
+
+    store.AddPreset("p", first);
+    store.AddPreset("p", second);
+    QVERIFY(store.Preset("p") == second);
+    second->Set("d", Value("later"));  // held by reference
+
+    store.SetValue("b", "mine");
+    reports.lines.clear();
+    store.LoadPreset("p", {"b"});
+    store.LoadPreset("unknown");
+    QCOMPARE(entriesOf(*store.Values),
+             (Entries{{"b", "mine"}, {"a", "2"}, {"c", "3"}, {"d", "later"}}));
+    QVERIFY(reports.lines.isEmpty());  // presets never save or report
+
+    store.AddPreset("q", first);
+    store.RemovePreset("p");
+    store.RemovePreset("unknown");
+    QVERIFY(!store.HasPreset("p"));
+    QVERIFY(store.HasPreset("q"));
+    store.RemoveAllPresets();
+    QVERIFY(!store.HasPreset("q"));
+  }
+
+  void aBatchWritesOnce() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    Reports reports;
+    reports.attach(store);
+    {
+      GraffitiSettings::SaveBatch batch(store);
+      for (int i = 0; i < 17; ++i) store.SetValue(QString("k%1").arg(i), Value(double(i)));
+      {
+        GraffitiSettings::SaveBatch inner(store);
+        store.GetValue("absent", "d");
+      }
+      QCOMPARE(reports.count("Log: Saving"), 0);
+      QVERIFY(parseFile(settingsPath()).entries.isEmpty());
+    }
+    QCOMPARE(reports.count("Log: Saving"), 1);
+    QCOMPARE(parseFile(settingsPath()).entries.size(), 18);
+
+    // Erase with deletion inside a batch: the file stays deleted.
+    {
+      GraffitiSettings::SaveBatch batch(store);
+      store.SetValue("k1", "x");
+      store.Erase(true);
+    }
+    QVERIFY(!QFileInfo::exists(settingsPath()));
+
+    // A batch that changes nothing writes nothing.
+    reports.lines.clear();
+    store.BeginBatch();
+    store.EndBatch();
+    QVERIFY(reports.lines.isEmpty());
+  }
+
+  // A file that cannot be created (its folder cannot exist) is reported once; the store
+  // runs on its defaults.
+  void uncreatableFileIsReportedOnce() {
+    writeAll(path("blocker"), "a file, not a folder");
+    const QString file = path("blocker/sub/Zafo.xml");
+    GraffitiSettings store{QFileInfo(file)};
+    Reports reports;
+    reports.attach(store);
+    store.Load();
+    store.Operator_LookupAssign("Name", "Zafo");
+    {
+      GraffitiSettings::SaveBatch batch(store);
+      QCOMPARE(store.GetValue("settZafoSatz", "19;7"), Value("19;7"));
+      QCOMPARE(store.GetValue("settNetto", "True"), Value("True"));
+    }
+    store.SetValue("settNetto", false);
+
+    QCOMPARE(reports.errors().size(), 1);
+    QCOMPARE(reports.errors().first(),
+             "Could Not Save XML File: " + QDir::toNativeSeparators(file) +
+                 "\r\n\r\nError: " + QString::number(QFileDevice::OpenError));
+    QCOMPARE(reports.count("Log: Saved."), 0);
+    QVERIFY(!reports.lines.join('\n').contains("Could Not Load"));  // the save's failure only
+    QCOMPARE(entriesOf(*store.Values),
+             (Entries{{"Name", "Zafo"}, {"settZafoSatz", "19;7"}, {"settNetto", "False"}}));
+  }
+
+  void failedSaveKeepsThePreviousFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("file too large to write") << "size limit";
+    QTest::newRow("folder replaced the file") << "folder";
+  }
+  void failedSaveKeepsThePreviousFile() {
+    QFETCH(QString, how);
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    store.SetValue("Name", "Zafo");
+    store.SetValue("settZafoSatz", "19;7");
+    const QByteArray before = readAll(settingsPath());
+    Reports reports;
+    reports.attach(store);
+
+    if (how == "size limit") {
+      // The write stops part way: the system refuses bytes beyond the limit.
+      const QString big(20000, QLatin1Char('x'));
+      {
+        FileSizeLimit limit(4096);
+        store.SetValue("big", big);
+      }
+      QCOMPARE(readAll(settingsPath()), before);
+      QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"Zafo.xml"});  // no leftovers
+    } else {
+      QVERIFY(QFile::remove(settingsPath()));
+      QVERIFY(QDir().mkpath(settingsPath() + "/keep"));
+      store.SetValue("big", "y");
+      QVERIFY(QFileInfo(settingsPath() + "/keep").isDir());
+    }
+
+    QCOMPARE(reports.errors().size(), 1);
+    QVERIFY(reports.errors().first().startsWith(
+        "Could Not Save XML File: " + QDir::toNativeSeparators(settingsPath()) +
+        "\r\n\r\nError: "));
+    QCOMPARE(reports.count("Log: Saved."), 0);
+    QVERIFY(!reports.lines.contains("Log: " + reports.errors().first()));  // Error only
+    QCOMPARE(store.Values->Count(), 3);  // the table keeps the change
+
+    // Once writing works again, a save succeeds and a later failure is reported anew.
+    if (how == "size limit") {
+      store.Save();
+      QCOMPARE(parseFile(settingsPath()).entries.size(), 3);
+      {
+        FileSizeLimit limit(4096);
+        store.Save();
+      }
+      QCOMPARE(reports.errors().size(), 2);
+    }
+  }
+
+  // A process killed in the middle of its saves never leaves a partial file.
+  void killedWhileSavingLeavesACompleteFile() {
+    const QString writer = QStringLiteral(ZAFO_BINARY_DIR "/bin/zafo_settings_writer");
+    QVERIFY2(QFileInfo(writer).isExecutable(), qPrintable(writer));
+    const int keys = 200;
+    {
+      GraffitiSettings first{QFileInfo(settingsPath())};
+      GraffitiSettings::SaveBatch batch(first);
+      for (int k = 0; k < keys; ++k) first.SetValue(QString("key%1").arg(k), QString("0"));
+    }
+    QSet<QString> generationsSeen;
+    for (int round = 0; round < 40; ++round) {
+      QProcess process;
+      process.start(writer, {settingsPath(), QString::number(keys)});
+      QVERIFY(process.waitForStarted());
+      QVERIFY(process.waitForReadyRead(10000));  // it has begun saving
+      QThread::msleep(QRandomGenerator::global()->bounded(1, 40));
+      process.kill();
+      QVERIFY(process.waitForFinished(10000));
+      QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+
+      GraffitiSettings check{QFileInfo(settingsPath())};
+      Reports reports;
+      reports.attach(check);
+      check.Load();
+      QVERIFY2(reports.errors().isEmpty(), qPrintable(reports.errors().join('\n')));
+      QCOMPARE(check.Values->Count(), keys);
+      const QString generation = check.Values->ValueAt(0).ToText().section(':', 0, 0);
+      for (int i = 0; i < keys; ++i)
+        QCOMPARE(check.Values->ValueAt(i).ToText().section(':', 0, 0), generation);
+      generationsSeen.insert(generation);
+    }
+    QVERIFY(generationsSeen.size() > 1);  // the writer's saves did land
+  }
+};
+
+ZAFO_TEST_MAIN(TestGraffitiSettings)
+#include "tst_graffitisettings.moc"
