@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "platform/GraffitiNote.h"
 #include "platform/GraffitiRating.h"
+#include "platform/GraffitiWindowNotifier.h"
 #include "testmain.h"
 
 namespace {
@@ -72,6 +74,110 @@ class TestPackGallery : public QObject {
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     SaveGrab(&sheet, QStringLiteral("rating"));
+  }
+
+  // Copy notes stacked in a window of the main window's size, as the main window sets the
+  // notifier up (animation off so that the picture shows them in place).
+  void notesStacked() {
+    QWidget window;
+    window.resize(682, 282);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GraffitiWindowNotifier n(&window);
+    n.SetMargin(10);
+    n.SetPosition(0);
+    n.SetEasing(1);
+    n.SetAnimationTime(0);
+    n.SetShowCountInDock(true);
+    const QString contents[] = {
+        QStringLiteral("Nettobetrag befindet sich in der Zwischenablage!"),
+        QStringLiteral("Zafo.-Anteil befindet sich in der Zwischenablage!"),
+        QStringLiteral("Berechnung befindet sich in der Zwischenablage!")};
+    int tag = 0;
+    for (const QString& c : contents) {
+      auto* note = new GraffitiNote;
+      note->SetAllowFocus(true);
+      note->SetWidth(300);
+      note->SetHeight(50);
+      note->SetTitle(QStringLiteral("Kopiert!"));
+      note->SetContent(c);
+      note->SetCloseButton(true);
+      note->SetType(0);
+      note->SetTag(tag++);
+      note->SetStyle(0);
+      n.Add(note, 10000);
+    }
+    SaveGrab(&window, QStringLiteral("notes-stacked"));
+    n.SetPosition(3);
+    SaveGrab(&window, QStringLiteral("notes-stacked-bottom-right"));
+  }
+
+  void noteTypes() {
+    QWidget sheet;
+    sheet.setAutoFillBackground(true);
+    int y = 10;
+    for (int type = 0; type <= 4; ++type) {
+      auto* note = new GraffitiNote(&sheet);
+      note->SetWidth(300);
+      note->SetHeight(50);
+      note->SetTitle(QStringLiteral("Typ %1").arg(type));
+      note->SetContent(QStringLiteral("Eine Nachricht mit etwas mehr Text, die umbricht, "
+                                      "wenn sie nicht in eine Zeile passt."));
+      note->SetCloseButton(type % 2 == 0);
+      note->SetType(type);
+      if (type == 4) {
+        note->SetBackgroundColor(Zafo::RGB(0x33, 0x33, 0x33));
+        note->SetBarColor(Zafo::RGB(0xFF, 0x26, 0x00));
+        note->SetTitleColor(Zafo::RGB(0xFF, 0xFF, 0xFF));
+        note->SetContentColor(Zafo::RGB(0xDD, 0xDD, 0xDD));
+      }
+      note->move(10, y);
+      y += note->height() + 10;
+    }
+    sheet.resize(320, y);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    SaveGrab(&sheet, QStringLiteral("note-types"));
+  }
+
+  // The fixed note box of the rating window, with its settings, on a white window.
+  void noteBox() {
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    window.setPalette(pal);
+    auto* box = new GraffitiNote(&window);
+    box->setGeometry(20, 20, 580, 65);
+    box->SetStyle(3);
+    box->SetType(0);
+    box->SetCompact(true);
+    box->SetCloseButton(false);
+    box->SetAnimationTime(500);
+    box->SetAutoHeight(false);
+    box->SetBarSize(10);
+    box->SetBorderSize(1);
+    box->SetMargin(10);
+    box->SetMaximumHeight(10000);
+    box->SetTitle(QString());
+    box->SetTitleBold(true);
+    box->SetContent(QStringLiteral(
+        "Wir haben uns bei der Entwicklung dieser App sehr viel Mühe gegeben und viel Liebe in "
+        "die kleinen Details gesteckt. Wir würden uns sehr über eine Bewertung von Ihnen "
+        "freuen."));
+    box->SetContentItalic(true);
+    for (auto set : {&GraffitiNote::SetBackgroundColor, &GraffitiNote::SetBarColor,
+                     &GraffitiNote::SetContentColor, &GraffitiNote::SetTitleColor})
+      (box->*set)(Zafo::RGB(0, 0, 0));
+    auto* r = new GraffitiRating(&window);
+    SetUpLikeThePrograms(r);
+    r->setGeometry(260, 108, 100, 32);
+    r->SetValue(3.5);
+    window.resize(620, 160);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(box->geometry(), QRect(20, 20, 580, 65));
+    SaveGrab(&window, QStringLiteral("note-box"));
   }
 };
 
