@@ -9,6 +9,7 @@
 
 #include "platform/GraffitiNote.h"
 #include "platform/GraffitiRating.h"
+#include "platform/GraffitiTooltip.h"
 #include "platform/GraffitiWindowNotifier.h"
 #include "testmain.h"
 
@@ -178,6 +179,58 @@ class TestPackGallery : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(box->geometry(), QRect(20, 20, 580, 65));
     SaveGrab(&window, QStringLiteral("note-box"));
+  }
+
+  // Text tooltips at the programs' widths and a container tooltip, drawn onto one sheet
+  // below the controls they belong to.
+  void tooltips() {
+    QWidget window;
+    window.resize(700, 360);
+    auto* label = new QLabel(QStringLiteral("Steuersatz:"), &window);
+    label->setGeometry(20, 20, 77, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GraffitiTooltip manager(&window);
+
+    auto* container = new QWidget;
+    container->resize(300, 104);
+    auto* bar = new QLabel(container);
+    bar->setGeometry(0, 0, 300, 35);
+    bar->setStyleSheet(QStringLiteral("background:#0096FF; color:white; font-weight:bold;"));
+    bar->setText(QStringLiteral("Zafo.-Anteil kopieren"));
+    bar->setAlignment(Qt::AlignCenter);
+    auto* text = new QLabel(
+        QStringLiteral("Zafo-Anteil ausgehend vom Bruttobetrag. Zum Kopieren anklicken."),
+        container);
+    text->setGeometry(20, 47, 260, 37);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+
+    QList<GraffitiTooltipItem*> items{
+        new GraffitiTooltipItem(label, QStringLiteral("Klicken zum Bearbeiten..."), 200),
+        new GraffitiTooltipItem(label, QStringLiteral("Bruttobetrag kopieren"), 200),
+        new GraffitiTooltipItem(label, QStringLiteral("Zafo-Anteil ausgehend vom Bruttobetrag."),
+                                200),
+        new GraffitiTooltipItem(label, QStringLiteral("Zafo-Anteil ausgehend vom Bruttobetrag."),
+                                600),
+        new GraffitiTooltipItem(label, container)};
+    QImage sheet(700, 360, QImage::Format_ARGB32);
+    sheet.fill(QColor(0xF0, 0xF0, 0xF0));
+    QPainter p(&sheet);
+    p.drawPixmap(0, 0, window.grab());
+    int y = 50;
+    for (GraffitiTooltipItem* item : items) {
+      manager.Add(item);
+      QCursor::setPos(window.mapToGlobal(QPoint(40, 30)));
+      item->Show();
+      const QPixmap shot = item->Window()->grab();
+      p.drawPixmap(30, y, shot);
+      y += shot.height() + 12;
+      item->Hide();
+    }
+    p.end();
+    const QString path = GalleryDir() + QStringLiteral("/tooltips.png");
+    QVERIFY(sheet.save(path));
   }
 };
 
