@@ -206,6 +206,8 @@ class TestTooltip : public QObject {
     QPointer<QWidget> popup = item->Window();
     f.window.hide();  // e.g. the main window giving way to the compact window
     QVERIFY(!item->IsShown());
+    item->Show();  // nothing to show beside a control out of sight
+    QVERIFY(!item->IsShown());
     delete f.manager;  // the items and their tooltip windows go with the manager
     QVERIFY(popup.isNull());
   }

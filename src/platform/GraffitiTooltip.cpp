@@ -114,7 +114,8 @@ void GraffitiTooltipItem::UpdatePopupSize() {
 }
 
 void GraffitiTooltipItem::Show() {
-  if (!control_) return;
+  // A control that is gone or out of sight has no tooltip to show.
+  if (!control_ || !control_->isVisible()) return;
   EnsurePopup();
   UpdatePopupSize();
   const QPoint pointer = QCursor::pos();

@@ -7,8 +7,9 @@
 // A GraffitiTooltipItem belongs to one control and shows either a text, wrapped into lines
 // so that the tooltip is no wider than its maximum width, or a container widget, at the
 // container's size. Show places the tooltip next to the mouse pointer (again at the
-// pointer's current place when it is already shown); Hide hides it, and the manager then
-// raises ItemHidden with the item, on every Hide.
+// pointer's current place when it is already shown; nothing while the control is not
+// visible); Hide hides it, and the manager then raises ItemHidden with the item, on
+// every Hide.
 //
 // The tooltip window never takes activation or the keyboard focus and lets the mouse
 // through, so it never steals the pointer from the control under it. Its text is plain.
