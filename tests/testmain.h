@@ -1,13 +1,23 @@
 // Shared main() for the Qt Test suites: the application object of the program itself, a
-// German default locale (amounts, dates), and no modal message box (boxes are recorded).
+// German default locale (amounts, dates), and nothing modal or audible: message boxes,
+// message dialogs and colour dialogs are recorded and answered, sounds and opened
+// addresses are recorded, clipboard writes are recorded (and still reach the clipboard).
 #pragma once
 
+#include <QList>
 #include <QLocale>
 #include <QStringList>
 #include <QTest>
+#include <functional>
+#include <optional>
 
 #include "app/App.h"
+#include "platform/Clipboard.h"
+#include "platform/ColorSelectionDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageDialog.h"
+#include "platform/Sound.h"
+#include "platform/UrlOpener.h"
 
 namespace ZafoTest {
 // Texts that Zafo::MsgBox would have shown, oldest first.
@@ -15,16 +25,72 @@ inline QStringList& shownMessages() {
   static QStringList list;
   return list;
 }
+// Message dialogs that would have been shown (copies as they were when shown).
+inline QList<MessageDialog>& shownDialogs() {
+  static QList<MessageDialog> list;
+  return list;
+}
+// How the next message dialogs are answered; by default with the cancel button.
+inline std::function<MessageDialogButton*(MessageDialog&)>& dialogAnswer() {
+  static std::function<MessageDialogButton*(MessageDialog&)> answer;
+  return answer;
+}
+// Absolute paths of the sound files that would have played.
+inline QStringList& playedSounds() {
+  static QStringList list;
+  return list;
+}
+// Addresses handed to the system's URL opener.
+inline QStringList& openedURLs() {
+  static QStringList list;
+  return list;
+}
+// Texts written to the clipboard.
+inline QStringList& clipboardWrites() {
+  static QStringList list;
+  return list;
+}
+// Colour dialogs that would have been shown: start colour and prompt.
+struct ColorSelection {
+  Zafo::Color start;
+  QString prompt;
+  bool allowAlpha;
+};
+inline QList<ColorSelection>& shownColorSelections() {
+  static QList<ColorSelection> list;
+  return list;
+}
+// The colour the next colour dialogs answer with; nothing (the default) cancels.
+inline std::optional<Zafo::Color>& colorAnswer() {
+  static std::optional<Zafo::Color> answer;
+  return answer;
+}
+
+inline void installRecorders() {
+  Zafo::SetMsgBoxHook([](const QString& m) { shownMessages().append(m); });
+  Zafo::SetMessageDialogHook([](MessageDialog& d) -> MessageDialogButton* {
+    shownDialogs().append(d);
+    return dialogAnswer() ? dialogAnswer()(d) : &d.CancelButton;
+  });
+  Zafo::SetSoundHook([](const QString& path) { playedSounds().append(path); });
+  Zafo::SetUrlOpenerHook([](const QString& a) { openedURLs().append(a); });
+  Zafo::SetClipboardHook([](const QString& t) { clipboardWrites().append(t); });
+  Zafo::SetColorSelectionHook(
+      [](Zafo::Color start, const QString& prompt, bool alpha) -> std::optional<Zafo::Color> {
+        shownColorSelections().append({start, prompt, alpha});
+        return colorAnswer();
+      });
+}
 }  // namespace ZafoTest
 
-#define ZAFO_TEST_MAIN(TestObject)                                                   \
-  int main(int argc, char** argv) {                                                  \
-    static char programName[] = "Zafo";                                              \
-    static char* appArgs[] = {programName, nullptr};                                 \
-    static int appArgc = 1;                                                          \
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                 \
-    App app(appArgc, appArgs);                                                       \
-    Zafo::SetMsgBoxHook([](const QString& m) { ZafoTest::shownMessages().append(m); }); \
-    TestObject tc;                                                                   \
-    return QTest::qExec(&tc, argc, argv);                                            \
+#define ZAFO_TEST_MAIN(TestObject)                                   \
+  int main(int argc, char** argv) {                                  \
+    static char programName[] = "Zafo";                              \
+    static char* appArgs[] = {programName, nullptr};                 \
+    static int appArgc = 1;                                          \
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); \
+    App app(appArgc, appArgs);                                       \
+    ZafoTest::installRecorders();                                    \
+    TestObject tc;                                                   \
+    return QTest::qExec(&tc, argc, argv);                            \
   }

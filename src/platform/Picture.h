@@ -42,6 +42,20 @@ class Picture {
   // unreadable; a missing higher-scale file only drops that representation.
   static Picture FromResourceFiles(const QStringList& bareFileNames);
 
+  // A picture made of ready pixmaps in scale order (1, 2, 3); each gets its scale factor as
+  // its devicePixelRatio. No pixmaps, or a null first pixmap, give no picture.
+  static Picture FromPixmaps(std::vector<QPixmap> pixmaps) {
+    Picture p;
+    if (pixmaps.empty() || pixmaps.front().isNull()) return p;
+    auto data = std::make_shared<Data>();
+    for (std::size_t i = 0; i < pixmaps.size() && !pixmaps[i].isNull(); ++i) {
+      pixmaps[i].setDevicePixelRatio(qreal(i + 1));
+      data->reps.push_back(pixmaps[i]);
+    }
+    p.data_ = std::move(data);
+    return p;
+  }
+
  private:
   struct Data {
     std::vector<QPixmap> reps;
