@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app/Pictures.h"
 #include "platform/ContrastColor.h"
 #include "platform/DesktopCustomButton.h"
 #include "platform/DesktopCustomCheckBox.h"
@@ -204,6 +205,58 @@ class TestGallery : public QObject {
     QCOMPARE(shot.pixelColor(20 + 10 + 2, 20 + 11), QColor(0x20, 0x60, 0xC0));
     QCOMPARE(shot.pixelColor(174 + 158 - 12, 20 + 10 + 16), QColor(0x20, 0x60, 0xC0));
     QVERIFY(trash->FacePlacement().Caption.top() >= 20 + 10 + 32 - 20);
+  }
+
+  // The shipped icons on buttons set up as the settings pages set theirs up.
+  void shippedIconsOnPageButtons() {
+    Panel panel(QSize(665, 330));
+    QVERIFY(Zafo::eyedropper2x());
+    const Zafo::Picture list[] = {Zafo::plus2x(), Zafo::minus2x(), Zafo::loopcircular2x()};
+    const QString captions[] = {"Hinzufügen", "Löschen", "Standard"};
+    for (int i = 0; i < 3; ++i) {
+      auto* b = new DesktopCustomButton(&panel.widget);
+      b->setGeometry(20, 20 + 34 * i, 151, 22);
+      b->SetCaption(captions[i]);
+      b->SetIcon(list[i]);
+      b->SetIconAlign(0);
+      b->SetIconDeltaX(10);
+      b->SetCaptionAlign(2);
+    }
+    auto* reset = new DesktopCustomButton(&panel.widget);
+    reset->setGeometry(539, 20, 106, 50);
+    reset->SetCaption(QStringLiteral("Reset"));
+    reset->SetIcon(Zafo::loopcircular2x());
+    reset->SetIconAlign(2);
+    reset->SetIconDeltaY(5);
+    reset->SetCaptionAlign(2);
+    reset->SetCaptionPlacement(1);
+    const QString colourCaptions[] = {"Kopfzeile", "Überschrift", "Hauptteil"};
+    for (int i = 0; i < 3; ++i) {
+      auto* b = new DesktopPictureButton(&panel.widget);
+      b->setGeometry(198, 20 + 34 * i, 129, 22);
+      b->SetCaption(colourCaptions[i]);
+      b->SetIcon(Zafo::eyedropper2x());
+      b->SetIconAlign(0);
+      b->SetIconDeltaX(10);
+      b->SetCaptionAlign(2);
+    }
+    auto* box = new DesktopCustomCheckBox(&panel.widget);
+    box->setGeometry(174, 130, 317, 22);
+    box->SetCaption(QStringLiteral("Ich möchte die Settings-Datei jetzt löschen"));
+    auto* trash = new DesktopPictureButton(&panel.widget);
+    trash->setGeometry(174, 178, 317, 70);
+    trash->SetCaption(QStringLiteral("Settings-Datei jetzt löschen..."));
+    trash->SetBold(true);
+    trash->SetIcon(Zafo::trash2x());
+    trash->SetIconAlign(2);
+    trash->SetCaptionAlign(2);
+    trash->SetCaptionPlacement(1);
+    trash->SetIconDeltaY(10);
+    trash->setEnabled(false);
+    auto* ok = new DesktopCustomButton(&panel.widget);
+    ok->setGeometry(505, 288, 113, 22);
+    ok->SetCaption(QStringLiteral("OK"));
+    panel.Shot(QStringLiteral("ShippedIcons.png"));
   }
 
   void accordion() {

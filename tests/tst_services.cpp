@@ -120,6 +120,12 @@ class TestServices : public QObject {
     QTest::qWait(300);
     QVERIFY(Zafo::PlaySoundFile(wav));
     QCOMPARE(Zafo::SoundPlayerCount(), before + 2);
+    // The shipped sounds, as the windows play them.
+    for (const char* name :
+         {"mech-keyboard-02-102918.mp3", "announcement-sound-21466.mp3", "sonar-ping-95840.mp3"})
+      QVERIFY(Zafo::PlayResourceSound(QString::fromLatin1(name)));
+    QCOMPARE(Zafo::SoundPlayerCount(), before + 5);
+    QTest::qWait(300);
   }
 
   void messageDialogHookSeesTheSetupAndAnswers() {
