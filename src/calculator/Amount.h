@@ -1,0 +1,54 @@
+// Amounts as the calculator windows show them: the locale-aware conversion of a text to a
+// number, the "#,#.00" formatting, and the two calculations (net to gross, gross to net).
+// The main window and the compact window both compute through these functions.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace Zafo {
+
+// The number in a text, read with the locale's decimal and grouping separators: the
+// leading number is read and the rest ignored; a text without one gives 0. Grouping
+// separators inside the number are skipped wherever they stand ("1.190,00" and "1190,00"
+// both give 1190 in German). Never fails.
+double AmountFromText(const QString& text, const QLocale& locale = QLocale());
+
+// The "#,#.00" form of a number: integer digits grouped in threes, the locale's decimal
+// separator and exactly two decimals ("1.190,00", "0,50", "-5,00" in German).
+// An exact half at the second decimal rounds away from zero, judged on the decimal value
+// that the number stands for (0.175 gives "0,18" although the nearest double lies just
+// below). A value that rounds to zero shows without sign. A value that is not finite
+// gives the empty text.
+QString AmountText(double value, const QLocale& locale = QLocale());
+
+// The texts a calculation writes.
+struct AmountResult {
+  QString other;  // the other amount field (gross for a net entry, net for a gross entry)
+  QString vat;    // the VAT amount label
+};
+
+// From the net field's text and the rate box's text: gross = net + rate * net / 100.
+AmountResult NetToGross(const QString& netText, const QString& rateText,
+                        const QLocale& locale = QLocale());
+// From the gross field's text and the rate box's text: net = gross / ((rate + 100) / 100),
+// VAT = gross - net.
+AmountResult GrossToNet(const QString& grossText, const QString& rateText,
+                        const QLocale& locale = QLocale());
+
+// The text a field shows after losing the focus: its own text formatted, the empty text
+// left empty. A text whose number cannot be shown (too large) is kept as typed.
+QString ReformattedAmount(const QString& fieldText, const QLocale& locale = QLocale());
+
+// True for the key text that the amount fields swallow: Return (the single character 13).
+bool IsReturnKey(const QString& keyText);
+
+// The sound file played on each key release in an amount field when App::settSoundTippen
+// is on.
+inline constexpr const char* KeySoundFile = "mech-keyboard-02-102918.mp3";
+
+// Plays the key sound when App::settSoundTippen is on and the file exists; otherwise
+// nothing. Called after the amounts have been written.
+void PlayKeySound();
+
+}  // namespace Zafo
