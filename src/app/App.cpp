@@ -46,7 +46,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 
 App::~App() {
   if (runningApp == this) runningApp = nullptr;
-  delete MenuBar;  // no-op once a window has taken and destroyed it
+  delete MenuBar.data();  // nullptr once a window has taken and destroyed it
 }
 
 void App::Constructor() {}

@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMenuBar>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
 #include "platform/Color.h"
-
-class QMenuBar;
 
 class App : public QApplication {
   Q_OBJECT
@@ -52,8 +52,9 @@ class App : public QApplication {
   QString LongVersion;  // the maker's company name
   QString PackageInfo;  // the program's file description
 
-  // The application's menu bar (built by Zafo::MainMenuBar()); the main window shows it.
-  QMenuBar* MenuBar = nullptr;
+  // The application's menu bar (built by Zafo::MainMenuBar()); the main window shows it
+  // and, owning it then, deletes it with itself.
+  QPointer<QMenuBar> MenuBar;
 
   // A new date object set to the build date at every call.
   QDateTime Erstellungsdatum() const;

@@ -1,33 +1,491 @@
 #include "calculator/Window1.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QUrl>
 
+#include "BuildConfig.h"
 #include "app/App.h"
+#include "app/LinkLabel.h"
+#include "calculator/Amount.h"
+#include "calculator/PanelColors.h"
+#include "calculator/RateList.h"
+#include "calculator/Toolbar1.h"
+#include "platform/Exceptions.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
 
+namespace {
+
+constexpr int DesignWidth = 682;
+constexpr int DesignHeight = 282;
+
+::App& app() {
+  ::App* a = Zafo::App();
+  if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
+  return *a;
+}
+
+}  // namespace
+
 Window1::Window1() = default;
+
 Window1::~Window1() = default;
 
 void Window1::Construct() {
   Layout();
   CreateControls();
+  OpenControls();
   Event_Opening();
+  // Placement: centred on the main screen.
+  adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect available = screen->availableGeometry();
+    move(available.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  }
   show();
 }
 
 void Window1::Layout() {
-  setWindowTitle(QStringLiteral("Zafo. 2024"));
-  resize(600, 400);
+  // The design colour is white, but the window paints the platform's default background.
+  BackgroundColor = 0xFFFFFF;
+  HasBackgroundColor = false;
+
+  setWindowTitle(QStringLiteral("Zafo. 2024  -  FREEWARE"));
+  // An ordinary window with close and minimise buttons; no maximise, not resizable.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  area_ = new QWidget(this);
+  area_->setObjectName(QStringLiteral("Window1Area"));
+  area_->setFixedSize(DesignWidth, DesignHeight);
+  setCentralWidget(area_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Window1::CreateControls() {
   if (Zafo::App() && Zafo::App()->MenuBar) setMenuBar(Zafo::App()->MenuBar);
+  _CreateControls0();
 }
 
-void Window1::Event_Opening() {}
+void Window1::_CreateControls0() {
+  using Zafo::Canvas;
+  using Zafo::ComboBox;
+  using Zafo::Label;
+  using Zafo::SystemFont;
+  using Zafo::TextField;
+  auto place = [this](QWidget* control, int left, int top, int width, int height) {
+    Zafo::PlaceInWindow(control, QRect(left, top, width, height), area_);
+  };
+  auto amountField = [&](TextField* field, const QString& hint) {
+    field->SetColors(0xFFFFFF, 0x000000);
+    field->setPlaceholderText(hint);
+    field->setFont(SystemFont(20));
+    field->setAlignment(Qt::AlignCenter);
+    field->setFrame(true);
+    field->setReadOnly(false);
+  };
+  auto label = [&](Label* l, const QString& text, const QFont& font, Qt::Alignment align) {
+    l->SetTextColor(0x000000);
+    l->setText(text);
+    l->setFont(font);
+    l->setAlignment(align | Qt::AlignVCenter);
+  };
 
-void Window1::Event_Closing() {}
+  // 1 Toolbar11
+  auto* toolbar = new ::Toolbar1(this);
+  controls_.Register(QStringLiteral("Toolbar11"), toolbar);
+  toolbar->setEnabled(true);
+  addToolBar(Qt::TopToolBarArea, toolbar);
+  toolbar->Pressed = [this](Zafo::Toolbar* t, Zafo::ToolbarButton* i) { Toolbar11_Pressed(t, i); };
+  toolbar->MenuItemSelected = [this](Zafo::Toolbar* t, Zafo::ToolbarButton* i, QAction* a) {
+    Toolbar11_MenuItemSelected(t, i, a);
+  };
+  toolbar->Opening = [this](Zafo::Toolbar* t) { Toolbar11_Opening(t); };
+
+  // 2 canNetto
+  auto* netBody = new Canvas(area_);
+  controls_.Register(QStringLiteral("canNetto"), netBody);
+  place(netBody, 20, 20, 206, 198);
+  netBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) { canNetto_Paint(c, g, a); };
+
+  // 3 txtNetto
+  auto* net = new TextField(netBody);
+  controls_.Register(QStringLiteral("txtNetto"), net);
+  amountField(net, QStringLiteral("Nettobetrag"));
+  place(net, 40, 145, 166, 35);
+  net->KeyUp = [this](TextField* f, const QString& k) { txtNetto_KeyUp(f, k); };
+  net->FocusLost = [this](TextField* f) { txtNetto_FocusLost(f); };
+  net->KeyDown = [this](TextField* f, const QString& k) { return txtNetto_KeyDown(f, k); };
+
+  // 4 canNettoTitel
+  auto* netHeader = new Canvas(netBody);
+  controls_.Register(QStringLiteral("canNettoTitel"), netHeader);
+  place(netHeader, 20, 20, 206, 33);
+  netHeader->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
+    canNettoTitel_Paint(c, g, a);
+  };
+
+  // 5 lblNettoTitel
+  auto* netTitle = new Label(netHeader);
+  controls_.Register(QStringLiteral("lblNettoTitel"), netTitle);
+  label(netTitle, QStringLiteral("Netto"), SystemFont(16, true), Qt::AlignHCenter);
+  place(netTitle, 20, 20, 206, 33);
+  netTitle->Opening = [this](Label* l) { lblNettoTitel_Opening(l); };
+
+  // 6 Label1
+  auto* netHint = new Label(netBody);
+  controls_.Register(QStringLiteral("Label1"), netHint);
+  label(netHint,
+        QStringLiteral("Geben Sie den Nettobetrag ein, um den Bruttobetrag zu ermitteln."),
+        SystemFont(0), Qt::AlignLeft);
+  netHint->SetMultiline(true);
+  place(netHint, 40, 77, 166, 60);
+
+  // 7 canSteuer
+  auto* taxBody = new Canvas(area_);
+  controls_.Register(QStringLiteral("canSteuer"), taxBody);
+  place(taxBody, 238, 20, 206, 198);
+  taxBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) { canSteuer_Paint(c, g, a); };
+
+  // 8 cmbSteuer
+  auto* rate = new ComboBox(taxBody);
+  controls_.Register(QStringLiteral("cmbSteuer"), rate);
+  rate->setFont(SystemFont(15));
+  rate->addItems({QStringLiteral("19"), QStringLiteral("7")});
+  rate->setCurrentIndex(0);
+  place(rate, 340, 88, 58, 20);
+
+  // 9 lblZafoAnteil
+  auto* vat = new Label(taxBody);
+  controls_.Register(QStringLiteral("lblZafoAnteil"), vat);
+  vat->SetTextColor(0xFF2600);
+  vat->setText(QStringLiteral("ZafoAnteil"));
+  vat->setFont(SystemFont(20));
+  vat->setAlignment(Qt::AlignCenter);
+  place(vat, 258, 157, 166, 20);
+  vat->MouseMove = [this](Label* l, int x, int y) { lblZafoAnteil_MouseMove(l, x, y); };
+  vat->MouseExit = [this](Label* l) { lblZafoAnteil_MouseExit(l); };
+  vat->MouseEnter = [this](Label* l) { lblZafoAnteil_MouseEnter(l); };
+  vat->MouseDown = [this](Label* l, int x, int y) { return lblZafoAnteil_MouseDown(l, x, y); };
+  vat->Opening = [this](Label* l) { lblZafoAnteil_Opening(l); };
+
+  // 10 canSteuerTitel
+  auto* taxHeader = new Canvas(taxBody);
+  controls_.Register(QStringLiteral("canSteuerTitel"), taxHeader);
+  place(taxHeader, 238, 20, 206, 33);
+  taxHeader->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
+    canSteuerTitel_Paint(c, g, a);
+  };
+
+  // 11 lblSteuerTitel
+  auto* taxTitle = new Label(taxHeader);
+  controls_.Register(QStringLiteral("lblSteuerTitel"), taxTitle);
+  label(taxTitle, QStringLiteral("Steuer"), SystemFont(16, true), Qt::AlignHCenter);
+  place(taxTitle, 238, 20, 206, 33);
+  taxTitle->Opening = [this](Label* l) { lblSteuerTitel_Opening(l); };
+
+  // 12 Label3
+  auto* vatCaption = new Label(taxBody);
+  controls_.Register(QStringLiteral("Label3"), vatCaption);
+  label(vatCaption, QStringLiteral("Zafo.-Anteil:"), SystemFont(0), Qt::AlignHCenter);
+  place(vatCaption, 258, 132, 166, 20);
+
+  // 13 Label4
+  auto* percent = new Label(taxBody);
+  controls_.Register(QStringLiteral("Label4"), percent);
+  label(percent, QStringLiteral("%"), SystemFont(20), Qt::AlignHCenter);
+  place(percent, 405, 88, 19, 20);
+
+  // 14 Label5
+  auto* rateCaption = new Label(taxBody);
+  controls_.Register(QStringLiteral("Label5"), rateCaption);
+  label(rateCaption, QStringLiteral("Steuersatz:"), SystemFont(0), Qt::AlignRight);
+  place(rateCaption, 258, 88, 77, 20);
+  rateCaption->MouseDown = [this](Label* l, int x, int y) { return Label5_MouseDown(l, x, y); };
+  rateCaption->MouseMove = [this](Label* l, int x, int y) { Label5_MouseMove(l, x, y); };
+  rateCaption->MouseExit = [this](Label* l) { Label5_MouseExit(l); };
+  rateCaption->MouseEnter = [this](Label* l) { Label5_MouseEnter(l); };
+
+  // 15 canBrutto
+  auto* grossBody = new Canvas(area_);
+  controls_.Register(QStringLiteral("canBrutto"), grossBody);
+  place(grossBody, 456, 20, 206, 198);
+  grossBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
+    canBrutto_Paint(c, g, a);
+  };
+
+  // 16 txtBrutto
+  auto* gross = new TextField(grossBody);
+  controls_.Register(QStringLiteral("txtBrutto"), gross);
+  amountField(gross, QStringLiteral("Bruttobetrag"));
+  place(gross, 476, 145, 166, 35);
+  gross->KeyUp = [this](TextField* f, const QString& k) { txtBrutto_KeyUp(f, k); };
+  gross->FocusLost = [this](TextField* f) { txtBrutto_FocusLost(f); };
+  gross->KeyDown = [this](TextField* f, const QString& k) { return txtBrutto_KeyDown(f, k); };
+
+  // 17 canBruttoTitel
+  auto* grossHeader = new Canvas(grossBody);
+  controls_.Register(QStringLiteral("canBruttoTitel"), grossHeader);
+  place(grossHeader, 456, 20, 206, 33);
+  grossHeader->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
+    canBruttoTitel_Paint(c, g, a);
+  };
+
+  // 18 lblBruttoTitel
+  auto* grossTitle = new Label(grossHeader);
+  controls_.Register(QStringLiteral("lblBruttoTitel"), grossTitle);
+  label(grossTitle, QStringLiteral("Brutto"), SystemFont(16, true), Qt::AlignHCenter);
+  place(grossTitle, 456, 20, 206, 33);
+  grossTitle->Opening = [this](Label* l) { lblBruttoTitel_Opening(l); };
+
+  // 19 Label2
+  auto* grossHint = new Label(grossBody);
+  controls_.Register(QStringLiteral("Label2"), grossHint);
+  label(grossHint,
+        QStringLiteral("Geben Sie den Bruttobetrag ein, um den Nettobetrag zu ermitteln."),
+        SystemFont(0), Qt::AlignLeft);
+  grossHint->SetMultiline(true);
+  place(grossHint, 476, 77, 166, 60);
+
+  // 20 canTitel
+  auto* title = new Canvas(area_);
+  controls_.Register(QStringLiteral("canTitel"), title);
+  // GAP(resources): backdrop Zafo::Zafo2024__klein205_33().
+  place(title, 20, 230, 205, 33);
+
+  // 21 tooltipController, 22 GraffitiRating1: GAP(pack).
+
+  // 23 Timer1
+  auto* timer = new QTimer(this);
+  controls_.Register(QStringLiteral("Timer1"), timer);
+  timer->setSingleShot(false);
+  timer->setInterval(3000);
+  connect(timer, &QTimer::timeout, this, [this, timer] { Timer1_Action(timer); });
+  timer->start();
+
+  // 24 controller: GAP(pack).
+
+  // 25 Canvas1
+  auto* home = new Canvas(area_);
+  controls_.Register(QStringLiteral("Canvas1"), home);
+  // GAP(resources): backdrop Zafo::home2x().
+  place(home, 281, 241, 16, 16);
+
+  // 26 LinkLabel1
+  auto* link = new ::LinkLabel(area_);
+  controls_.Register(QStringLiteral("LinkLabel1"), link);
+  link->SetTextColor(0x000000);
+  const QUrl makerSite(QString::fromUtf8(BuildConfig::MakerSite));
+  link->setText(makerSite.host());
+  link->setFont(SystemFont(0));
+  link->setAlignment(Qt::AlignCenter);
+  link->LinkColor = 0x0433FF;
+  link->HighlightColor = 0x0080FF;
+  link->URL = makerSite.toString();
+  link->setToolTip(QStringLiteral("Zur Homepage"));
+  link->UnderlineLink = true;
+  link->LineMouseover = false;
+  link->MousePointer = true;
+  link->ShowTooltipURL = false;
+  place(link, 298, 235, 118, 20);
+
+  // Only the two amount fields and the rate box take the focus, in the order of the panels.
+  setTabOrder(net, rate);
+  setTabOrder(rate, gross);
+}
+
+void Window1::OpenControls() {
+  Toolbar11()->Open();
+  for (const QString& name : controls_.Names())
+    if (auto* l = qobject_cast<Zafo::Label*>(controls_.Find(name))) l->Open();
+}
+
+// ---- Control accessors
+
+::Toolbar1* Window1::Toolbar11() const { return controls_.Get<::Toolbar1>("Toolbar11"); }
+Zafo::Canvas* Window1::canNetto() const { return controls_.Get<Zafo::Canvas>("canNetto"); }
+Zafo::TextField* Window1::txtNetto() const { return controls_.Get<Zafo::TextField>("txtNetto"); }
+Zafo::Canvas* Window1::canNettoTitel() const {
+  return controls_.Get<Zafo::Canvas>("canNettoTitel");
+}
+Zafo::Label* Window1::lblNettoTitel() const { return controls_.Get<Zafo::Label>("lblNettoTitel"); }
+Zafo::Label* Window1::Label1() const { return controls_.Get<Zafo::Label>("Label1"); }
+Zafo::Canvas* Window1::canSteuer() const { return controls_.Get<Zafo::Canvas>("canSteuer"); }
+Zafo::ComboBox* Window1::cmbSteuer() const { return controls_.Get<Zafo::ComboBox>("cmbSteuer"); }
+Zafo::Label* Window1::lblZafoAnteil() const { return controls_.Get<Zafo::Label>("lblZafoAnteil"); }
+Zafo::Canvas* Window1::canSteuerTitel() const {
+  return controls_.Get<Zafo::Canvas>("canSteuerTitel");
+}
+Zafo::Label* Window1::lblSteuerTitel() const {
+  return controls_.Get<Zafo::Label>("lblSteuerTitel");
+}
+Zafo::Label* Window1::Label3() const { return controls_.Get<Zafo::Label>("Label3"); }
+Zafo::Label* Window1::Label4() const { return controls_.Get<Zafo::Label>("Label4"); }
+Zafo::Label* Window1::Label5() const { return controls_.Get<Zafo::Label>("Label5"); }
+Zafo::Canvas* Window1::canBrutto() const { return controls_.Get<Zafo::Canvas>("canBrutto"); }
+Zafo::TextField* Window1::txtBrutto() const {
+  return controls_.Get<Zafo::TextField>("txtBrutto");
+}
+Zafo::Canvas* Window1::canBruttoTitel() const {
+  return controls_.Get<Zafo::Canvas>("canBruttoTitel");
+}
+Zafo::Label* Window1::lblBruttoTitel() const {
+  return controls_.Get<Zafo::Label>("lblBruttoTitel");
+}
+Zafo::Label* Window1::Label2() const { return controls_.Get<Zafo::Label>("Label2"); }
+Zafo::Canvas* Window1::canTitel() const { return controls_.Get<Zafo::Canvas>("canTitel"); }
+QTimer* Window1::Timer1() const { return controls_.Get<QTimer>("Timer1"); }
+Zafo::Canvas* Window1::Canvas1() const { return controls_.Get<Zafo::Canvas>("Canvas1"); }
+::LinkLabel* Window1::LinkLabel1() const { return controls_.Get<::LinkLabel>("LinkLabel1"); }
+
+// ---- Toolbar (the commands come with their own change)
+
+void Window1::Toolbar11_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton*) {}
+void Window1::Toolbar11_MenuItemSelected(Zafo::Toolbar*, Zafo::ToolbarButton*, QAction*) {}
+void Window1::Toolbar11_Opening(Zafo::Toolbar*) {}
+
+// ---- Calculation
+
+void Window1::txtNetto_KeyUp(Zafo::TextField*, const QString&) {
+  const Zafo::AmountResult result = Zafo::NetToGross(txtNetto()->text(), cmbSteuer()->currentText());
+  txtBrutto()->setText(result.other);
+  lblZafoAnteil()->setText(result.vat);
+  Zafo::PlayKeySound();
+}
+
+void Window1::txtBrutto_KeyUp(Zafo::TextField*, const QString&) {
+  const Zafo::AmountResult result =
+      Zafo::GrossToNet(txtBrutto()->text(), cmbSteuer()->currentText());
+  lblZafoAnteil()->setText(result.vat);
+  txtNetto()->setText(result.other);
+  Zafo::PlayKeySound();
+}
+
+void Window1::txtNetto_FocusLost(Zafo::TextField* field) {
+  if (!field->text().isEmpty()) field->setText(Zafo::ReformattedAmount(field->text()));
+}
+void Window1::txtBrutto_FocusLost(Zafo::TextField* field) { txtNetto_FocusLost(field); }
+
+bool Window1::txtNetto_KeyDown(Zafo::TextField*, const QString& key) {
+  return Zafo::IsReturnKey(key);
+}
+bool Window1::txtBrutto_KeyDown(Zafo::TextField* field, const QString& key) {
+  return txtNetto_KeyDown(field, key);
+}
+
+// ---- Panel colours
+
+void Window1::canNetto_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canNetto_Paint(c, g, a);
+}
+void Window1::canNettoTitel_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canNettoTitel_Paint(c, g, a);
+}
+void Window1::lblNettoTitel_Opening(Zafo::Label* l) { Zafo::PanelHandlers::lblNettoTitel_Opening(l); }
+void Window1::canSteuer_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canSteuer_Paint(c, g, a);
+}
+void Window1::canSteuerTitel_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canSteuerTitel_Paint(c, g, a);
+}
+void Window1::lblSteuerTitel_Opening(Zafo::Label* l) {
+  Zafo::PanelHandlers::lblSteuerTitel_Opening(l);
+}
+void Window1::canBrutto_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canBrutto_Paint(c, g, a);
+}
+void Window1::canBruttoTitel_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canBruttoTitel_Paint(c, g, a);
+}
+void Window1::lblBruttoTitel_Opening(Zafo::Label* l) {
+  Zafo::PanelHandlers::lblBruttoTitel_Opening(l);
+}
+
+// ---- Tax-amount tooltip and rate-label link (their bodies come with the toolbar commands)
+
+void Window1::lblZafoAnteil_MouseMove(Zafo::Label*, int, int) {}
+void Window1::lblZafoAnteil_MouseExit(Zafo::Label*) {}
+void Window1::lblZafoAnteil_MouseEnter(Zafo::Label*) {}
+bool Window1::lblZafoAnteil_MouseDown(Zafo::Label*, int, int) { return false; }
+void Window1::lblZafoAnteil_Opening(Zafo::Label*) {}
+bool Window1::Label5_MouseDown(Zafo::Label*, int, int) { return false; }
+void Window1::Label5_MouseMove(Zafo::Label* l, int x, int y) { lblZafoAnteil_MouseMove(l, x, y); }
+void Window1::Label5_MouseExit(Zafo::Label*) {}
+void Window1::Label5_MouseEnter(Zafo::Label*) {}
+
+// ---- Update check (its body comes with the online update)
+
+void Window1::Timer1_Action(QTimer*) {}
+void Window1::Updatecheck() {}
+
+// ---- Rating prompt (its body comes with the toolbar commands)
+
+void Window1::Bewertung_zufall(bool) {}
+
+// ---- Opening and closing
+
+void Window1::Event_Opening() {
+  ::App& a = app();
+  // 1 Title
+  setWindowTitle(Zafo::MainWindowTitle());
+
+  // 2 Settings store: GAP(settings).
+  SettingsLaden();
+
+  // 3 Update check
+  if (a.settAutoUpdate)
+    Updatecheck();
+  else
+    Timer1()->stop();
+
+  // 4 Stored rating: GAP(pack) GraffitiRating1()->SetValue(a.Bewertung).
+  if (a.Bewertung > 0) a.Programmstart = true;
+
+  // 5 Rating prompt
+  if (!a.settBewertungszufall) Bewertung_zufall(true);
+
+  // 6 Cursor
+  if (a.settNetto)
+    txtNetto()->setFocus();
+  else
+    txtBrutto()->setFocus();
+
+  // 7 Title colours, by the panel-colour rule
+  lblNettoTitel()->SetTextColor(
+      Zafo::EffectivePanelColor(a.FarbeNettoText, Zafo::PanelTitleDefault));
+  lblSteuerTitel()->SetTextColor(
+      Zafo::EffectivePanelColor(a.FarbeSteuerText, Zafo::PanelTitleDefault));
+  lblBruttoTitel()->SetTextColor(
+      Zafo::EffectivePanelColor(a.FarbeBruttoText, Zafo::PanelTitleDefault));
+
+  // 8 VAT amount
+  lblZafoAnteil()->setText(QStringLiteral("0,00"));
+
+  // 9 Rate list
+  Zafo::FillRateBox(cmbSteuer(), a.settZafoSatz);
+  cmbSteuer()->setCurrentIndex(0);
+}
+
+void Window1::Event_Closing() {
+  SettingsSpeichern();
+  app().DoEvents();
+  Zafo::Quit();
+}
+
+void Window1::SettingsLaden() {
+  // GAP(settings)
+}
+
+void Window1::SettingsSpeichern() {
+  // GAP(settings)
+}
+
+bool Window1::IsEventImplemented(const QString& eventName) const {
+  return eventName == QLatin1String("Opening") || eventName == QLatin1String("Closing");
+}
 
 void Window1::closeEvent(QCloseEvent* event) {
   if (!Zafo::WindowRegistry::ShuttingDown()) {
@@ -43,4 +501,13 @@ void Window1::closeEvent(QCloseEvent* event) {
 
 namespace Zafo {
 ::Window1* Window1() { return AccessWindow<::Window1>(); }
+
+QString MainWindowTitle() {
+  const ::App& a = app();
+  return QStringLiteral("Zafo. 2024 V%1.%2.%3.%4  (Windows)")
+      .arg(a.MajorVersion)
+      .arg(a.MinorVersion)
+      .arg(a.BugVersion)
+      .arg(a.NonReleaseVersion);
+}
 }  // namespace Zafo

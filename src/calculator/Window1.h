@@ -1,7 +1,26 @@
-// The main calculator window.
+// The main calculator window: three panels (net, tax, gross) below the toolbar, a strip
+// with the product title, the home link and the star rating at the bottom. Opening loads
+// the settings into App; closing saves them and quits.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+#include "platform/Color.h"
+#include "platform/Controls.h"
+
+class LinkLabel;
+class QAction;
+class QPainter;
+class Toolbar1;
+
+namespace Zafo {
+class Toolbar;
+class ToolbarButton;
+}  // namespace Zafo
 
 class Window1 : public QMainWindow {
   Q_OBJECT
@@ -11,8 +30,93 @@ class Window1 : public QMainWindow {
   Window1();
   ~Window1() override;
 
-  // Layout, controls, opening, then shown (run by the accessor after registration).
+  // Layout, controls (each control's own opening included), opening, then shown; run by
+  // the accessor after registration.
   void Construct();
+
+  // GAP(settings): GraffitiSettings* mySettings, made by the opening.
+
+  // The window's background colour as designed; the flag that would paint it is off, so
+  // the window shows the platform's default background.
+  Zafo::Color BackgroundColor = 0xFFFFFF;
+  bool HasBackgroundColor = false;
+
+  // ---- Control accessors, in creation order. Each looks its control up by name.
+  ::Toolbar1* Toolbar11() const;
+  Zafo::Canvas* canNetto() const;
+  Zafo::TextField* txtNetto() const;
+  Zafo::Canvas* canNettoTitel() const;
+  Zafo::Label* lblNettoTitel() const;
+  Zafo::Label* Label1() const;
+  Zafo::Canvas* canSteuer() const;
+  Zafo::ComboBox* cmbSteuer() const;
+  Zafo::Label* lblZafoAnteil() const;
+  Zafo::Canvas* canSteuerTitel() const;
+  Zafo::Label* lblSteuerTitel() const;
+  Zafo::Label* Label3() const;
+  Zafo::Label* Label4() const;
+  Zafo::Label* Label5() const;
+  Zafo::Canvas* canBrutto() const;
+  Zafo::TextField* txtBrutto() const;
+  Zafo::Canvas* canBruttoTitel() const;
+  Zafo::Label* lblBruttoTitel() const;
+  Zafo::Label* Label2() const;
+  Zafo::Canvas* canTitel() const;
+  // GAP(pack): tooltipController (GraffitiTooltip), GraffitiRating1 (GraffitiRating).
+  QTimer* Timer1() const;
+  // GAP(pack): controller (GraffitiWindowNotifier).
+  Zafo::Canvas* Canvas1() const;
+  ::LinkLabel* LinkLabel1() const;
+
+  // ---- Handlers, bound to the controls' events.
+  virtual void Toolbar11_Pressed(Zafo::Toolbar* toolbar, Zafo::ToolbarButton* item);
+  virtual void Toolbar11_MenuItemSelected(Zafo::Toolbar* toolbar, Zafo::ToolbarButton* item,
+                                          QAction* selectedItem);
+  virtual void Toolbar11_Opening(Zafo::Toolbar* toolbar);
+  virtual void canNetto_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
+  virtual void txtNetto_KeyUp(Zafo::TextField* field, const QString& key);
+  virtual void txtNetto_FocusLost(Zafo::TextField* field);
+  virtual bool txtNetto_KeyDown(Zafo::TextField* field, const QString& key);
+  virtual void canNettoTitel_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
+  virtual void lblNettoTitel_Opening(Zafo::Label* label);
+  virtual void canSteuer_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
+  virtual void lblZafoAnteil_MouseMove(Zafo::Label* label, int x, int y);
+  virtual void lblZafoAnteil_MouseExit(Zafo::Label* label);
+  virtual void lblZafoAnteil_MouseEnter(Zafo::Label* label);
+  virtual bool lblZafoAnteil_MouseDown(Zafo::Label* label, int x, int y);
+  virtual void lblZafoAnteil_Opening(Zafo::Label* label);
+  virtual void canSteuerTitel_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
+  virtual void lblSteuerTitel_Opening(Zafo::Label* label);
+  virtual bool Label5_MouseDown(Zafo::Label* label, int x, int y);
+  virtual void Label5_MouseMove(Zafo::Label* label, int x, int y);
+  virtual void Label5_MouseExit(Zafo::Label* label);
+  virtual void Label5_MouseEnter(Zafo::Label* label);
+  virtual void canBrutto_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
+  virtual void txtBrutto_KeyUp(Zafo::TextField* field, const QString& key);
+  virtual void txtBrutto_FocusLost(Zafo::TextField* field);
+  virtual bool txtBrutto_KeyDown(Zafo::TextField* field, const QString& key);
+  virtual void canBruttoTitel_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
+  virtual void lblBruttoTitel_Opening(Zafo::Label* label);
+  // GAP(pack): tooltipController_ItemHidden, GraffitiRating1_ValueChange,
+  // GraffitiRating1_Closing, controller_NoteShown / _NoteHidden / _NotePressed.
+  virtual void Timer1_Action(QTimer* timer);
+
+  virtual void Event_Opening();
+  virtual void Event_Closing();
+
+  // Writes the 17 stored App properties into the settings store (one file write) and,
+  // when App::settLoeschen is set, deletes the settings file afterwards.
+  virtual void SettingsSpeichern();
+  // Reads the 17 stored App properties from the settings store.
+  virtual void SettingsLaden();
+  // GAP(settings): SettingsError, SettingsLog (handlers of the store's notifications).
+
+  // The random rating prompt (its body comes with the toolbar commands).
+  virtual void Bewertung_zufall(bool unused);
+  // The automatic update check at start (its body comes with the online update).
+  virtual void Updatecheck();
+
+  bool IsEventImplemented(const QString& eventName) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -20,11 +124,19 @@ class Window1 : public QMainWindow {
  private:
   void Layout();
   void CreateControls();
-  void Event_Opening();
-  void Event_Closing();
+  void _CreateControls0();
+  // The controls' own opening events, in creation order.
+  void OpenControls();
+
+  QWidget* area_ = nullptr;  // the window's own area below the toolbar
+  Zafo::ControlTable controls_;
 };
 
 namespace Zafo {
 // Returns the main window, constructing it when none is open (nullptr during shutdown).
 ::Window1* Window1();
+
+// The window title after opening: "Zafo. 2024 V" + the four version numbers joined by
+// "." + "  (Windows)".
+QString MainWindowTitle();
 }  // namespace Zafo

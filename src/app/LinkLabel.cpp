@@ -1,0 +1,3 @@
+#include "app/LinkLabel.h"
+
+LinkLabel::LinkLabel(QWidget* parent) : HyperlinkLabel(parent) {}

@@ -1,0 +1,19 @@
+// A label that composes a mailto: address (with an optional subject and body) when
+// clicked.
+#pragma once
+
+#include "app/HyperlinkLabel.h"
+
+class MailLabel : public HyperlinkLabel {
+  Q_OBJECT
+ public:
+  explicit MailLabel(QWidget* parent = nullptr);
+
+  QString Mail;
+  QString Subject;
+  QString Message;
+
+  QString TooltipAddress() const override { return Mail; }
+  // The mailto: address, percent-encoded (see Mailto.h).
+  QString OpenedAddress() const override;
+};
