@@ -14,6 +14,7 @@ class MailLabel : public HyperlinkLabel {
   QString Message;
 
   QString TooltipAddress() const override { return Mail; }
-  // The mailto: address, percent-encoded (see Mailto.h).
+  // "mailto:" + Mail, then "?subject=" + Subject and "&body=" + Message for the parts
+  // that are not empty (the first present part after "?"), each percent-encoded.
   QString OpenedAddress() const override;
 };

@@ -3,12 +3,13 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "settings/ZeilenVerketten.h"
+
 namespace Zafo {
 
 QStringList RateListRows(const QString& rates) {
-  QStringList rows;
-  for (const QString& piece : rates.split(QLatin1Char(RateSeparator)))
-    if (!piece.trimmed().isEmpty()) rows.append(piece);
+  QStringList rows = SplitZafoSatz(rates);
+  rows.removeIf([](const QString& row) { return row.trimmed().isEmpty(); });
   return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/Pictures.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -33,23 +34,21 @@ void Toolbar1::Constructor() {
     if (picture) slot->SetIcon(picture());
     AddButton(slot);
   };
-  // GAP(resources): the icons come from the picture accessors (Zafo::file2x() ...) once
-  // they have landed.
   const std::function<Zafo::Picture()> none;
-  make(tbNeu, "tbNeu", "Neu", Style::PushButton, none);
-  make(tbKopieren, "tbKopieren", "Kopieren", Style::DropDownMenu, none);
+  make(tbNeu, "tbNeu", "Neu", Style::PushButton, Zafo::file2x);
+  make(tbKopieren, "tbKopieren", "Kopieren", Style::DropDownMenu, Zafo::clipboard2x);
   make(ToolItem1, "ToolItem1", "Untitled", Style::Separator, none);
-  make(tbAnsicht, "tbAnsicht", "Ansicht", Style::PushButton, none);
+  make(tbAnsicht, "tbAnsicht", "Ansicht", Style::PushButton, Zafo::eye2x);
   make(ToolItem2, "ToolItem2", "Untitled", Style::Separator, none);
-  make(tbInfo, "tbInfo", "Info", Style::PushButton, none);
-  make(tbMehr, "tbMehr", "Mehr...", Style::DropDownMenu, none);
+  make(tbInfo, "tbInfo", "Info", Style::PushButton, Zafo::info2x);
+  make(tbMehr, "tbMehr", "Mehr...", Style::DropDownMenu, Zafo::globe2x);
   make(ToolItem4, "ToolItem4", "Untitled", Style::Separator, none);
-  make(tbUpdate, "tbUpdate", "Update", Style::PushButton, none);
-  make(tbEinstellungen, "tbEinstellungen", "Einstellungen", Style::PushButton, none);
+  make(tbUpdate, "tbUpdate", "Update", Style::PushButton, Zafo::clouddownload2x);
+  make(tbEinstellungen, "tbEinstellungen", "Einstellungen", Style::PushButton, Zafo::cog2x);
   make(ToolItem5, "ToolItem5", "Untitled", Style::Separator, none);
-  make(tbPlix, "tbPlix", "Plix-Codes", Style::PushButton, none);
+  make(tbPlix, "tbPlix", "Plix-Codes", Style::PushButton, Zafo::Plix_Icon);
   make(ToolItem6, "ToolItem6", "Untitled", Style::Separator, none);
   make(ToolItem3, "ToolItem3", "Untitled", Style::FlexibleSpace, none);
-  make(tbHilfe, "tbHilfe", "Hilfe", Style::PushButton, none);
-  make(tbBeenden, "tbBeenden", "Beenden", Style::PushButton, none);
+  make(tbHilfe, "tbHilfe", "Hilfe", Style::PushButton, Zafo::questionmark2x);
+  make(tbBeenden, "tbBeenden", "Beenden", Style::PushButton, Zafo::accountlogin2x);
 }

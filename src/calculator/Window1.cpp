@@ -9,10 +9,12 @@
 #include "BuildConfig.h"
 #include "app/App.h"
 #include "app/LinkLabel.h"
+#include "app/Pictures.h"
 #include "calculator/Amount.h"
 #include "calculator/PanelColors.h"
 #include "calculator/RateList.h"
 #include "calculator/Toolbar1.h"
+#include "platform/GraffitiRating.h"
 #include "platform/Exceptions.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
@@ -253,10 +255,33 @@ void Window1::_CreateControls0() {
   // 20 canTitel
   auto* title = new Canvas(area_);
   controls_.Register(QStringLiteral("canTitel"), title);
-  // GAP(resources): backdrop Zafo::Zafo2024__klein205_33().
+  title->SetBackdrop(Zafo::Zafo2024__klein205_33());
   place(title, 20, 230, 205, 33);
 
-  // 21 tooltipController, 22 GraffitiRating1: GAP(pack).
+  // 21 tooltipController: GAP(pack).
+
+  // 22 GraffitiRating1
+  auto* rating = new GraffitiRating(area_);
+  controls_.Register(QStringLiteral("GraffitiRating1"), rating);
+  rating->SetTextFont(QStringLiteral("System"));
+  rating->SetTextSize(14);
+  rating->SetIconColor(0xFFFC79);
+  rating->SetIconBorder(0x898989);
+  rating->SetIconBackground(0xE1E1E1);
+  rating->SetBorderColor(0xC8C8C8);
+  rating->SetBackgroundColor(0xFFFFFF);
+  rating->SetTextColor(0x000000);
+  rating->SetCaption(QStringLiteral("Bewerten"));
+  rating->SetValueFormat(QStringLiteral("%1 Sterne"));
+  rating->SetValue(GraffitiRating::NotRated);
+  rating->SetView(0);
+  rating->SetStyle(0);
+  rating->setFocusPolicy(Qt::NoFocus);
+  place(rating, 562, 230, 100, 32);
+  connect(rating, &GraffitiRating::ValueChange, this,
+          [this](GraffitiRating* r) { GraffitiRating1_ValueChange(r); });
+  connect(rating, &GraffitiRating::Closing, this,
+          [this](GraffitiRating* r) { GraffitiRating1_Closing(r); });
 
   // 23 Timer1
   auto* timer = new QTimer(this);
@@ -271,7 +296,7 @@ void Window1::_CreateControls0() {
   // 25 Canvas1
   auto* home = new Canvas(area_);
   controls_.Register(QStringLiteral("Canvas1"), home);
-  // GAP(resources): backdrop Zafo::home2x().
+  home->SetBackdrop(Zafo::home2x());
   place(home, 281, 241, 16, 16);
 
   // 26 LinkLabel1
@@ -337,6 +362,9 @@ Zafo::Label* Window1::lblBruttoTitel() const {
 }
 Zafo::Label* Window1::Label2() const { return controls_.Get<Zafo::Label>("Label2"); }
 Zafo::Canvas* Window1::canTitel() const { return controls_.Get<Zafo::Canvas>("canTitel"); }
+GraffitiRating* Window1::GraffitiRating1() const {
+  return controls_.Get<GraffitiRating>("GraffitiRating1");
+}
 QTimer* Window1::Timer1() const { return controls_.Get<QTimer>("Timer1"); }
 Zafo::Canvas* Window1::Canvas1() const { return controls_.Get<Zafo::Canvas>("Canvas1"); }
 ::LinkLabel* Window1::LinkLabel1() const { return controls_.Get<::LinkLabel>("LinkLabel1"); }
@@ -416,6 +444,13 @@ void Window1::Label5_MouseMove(Zafo::Label* l, int x, int y) { lblZafoAnteil_Mou
 void Window1::Label5_MouseExit(Zafo::Label*) {}
 void Window1::Label5_MouseEnter(Zafo::Label*) {}
 
+// ---- Rating control
+
+void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
+  app().Bewertung = rating->Value();
+}
+void Window1::GraffitiRating1_Closing(GraffitiRating*) {}
+
 // ---- Update check (its body comes with the online update)
 
 void Window1::Timer1_Action(QTimer*) {}
@@ -441,8 +476,11 @@ void Window1::Event_Opening() {
   else
     Timer1()->stop();
 
-  // 4 Stored rating: GAP(pack) GraffitiRating1()->SetValue(a.Bewertung).
-  if (a.Bewertung > 0) a.Programmstart = true;
+  // 4 Stored rating
+  if (a.Bewertung > 0) {
+    GraffitiRating1()->SetValue(a.Bewertung);
+    a.Programmstart = true;
+  }
 
   // 5 Rating prompt
   if (!a.settBewertungszufall) Bewertung_zufall(true);

@@ -12,6 +12,7 @@
 #include "platform/Color.h"
 #include "platform/Controls.h"
 
+class GraffitiRating;
 class LinkLabel;
 class QAction;
 class QPainter;
@@ -62,7 +63,8 @@ class Window1 : public QMainWindow {
   Zafo::Label* lblBruttoTitel() const;
   Zafo::Label* Label2() const;
   Zafo::Canvas* canTitel() const;
-  // GAP(pack): tooltipController (GraffitiTooltip), GraffitiRating1 (GraffitiRating).
+  // GAP(pack): tooltipController (GraffitiTooltip).
+  GraffitiRating* GraffitiRating1() const;
   QTimer* Timer1() const;
   // GAP(pack): controller (GraffitiWindowNotifier).
   Zafo::Canvas* Canvas1() const;
@@ -97,8 +99,10 @@ class Window1 : public QMainWindow {
   virtual bool txtBrutto_KeyDown(Zafo::TextField* field, const QString& key);
   virtual void canBruttoTitel_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
   virtual void lblBruttoTitel_Opening(Zafo::Label* label);
-  // GAP(pack): tooltipController_ItemHidden, GraffitiRating1_ValueChange,
-  // GraffitiRating1_Closing, controller_NoteShown / _NoteHidden / _NotePressed.
+  // GAP(pack): tooltipController_ItemHidden.
+  virtual void GraffitiRating1_ValueChange(GraffitiRating* rating);
+  virtual void GraffitiRating1_Closing(GraffitiRating* rating);
+  // GAP(pack): controller_NoteShown / _NoteHidden / _NotePressed.
   virtual void Timer1_Action(QTimer* timer);
 
   virtual void Event_Opening();

@@ -7,22 +7,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 
 namespace Zafo {
 namespace {
 
 QPoint localPos(const QMouseEvent* event) { return event->position().toPoint(); }
-
-// The representation of a picture that suits a display scale factor.
-QPixmap representationFor(const Picture& picture, qreal devicePixelRatio) {
-  const int count = picture.RepresentationCount();
-  if (count == 0) return QPixmap();
-  int index = int(std::ceil(devicePixelRatio)) - 1;
-  if (index < 0) index = 0;
-  if (index >= count) index = count - 1;
-  return picture.Representation(index);
-}
 
 }  // namespace
 
@@ -41,10 +30,9 @@ void Canvas::SetBackdrop(const Picture& picture) {
 void Canvas::paintEvent(QPaintEvent* event) {
   QPainter g(this);
   if (!backdrop_.isNull()) {
-    QPixmap pm = representationFor(backdrop_, devicePixelRatioF());
-    // Drawn at its logical size, whichever representation is used.
-    const QSize logical = backdrop_.Representation(0).deviceIndependentSize().toSize();
-    g.drawPixmap(QRect(QPoint(0, 0), logical), pm);
+    // At its size in device-independent pixels, from the representation that suits the
+    // screen.
+    g.drawPixmap(QRect(QPoint(0, 0), backdrop_.Size()), backdrop_.Best(devicePixelRatioF()));
   }
   if (Paint) {
     QList<QRect> areas;

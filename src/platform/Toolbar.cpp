@@ -23,9 +23,7 @@ void ToolbarButton::SetButtonStyle(int style) {
 
 void ToolbarButton::SetIcon(const Picture& picture) {
   icon_ = picture;
-  QIcon icon;
-  for (int i = 0; i < picture.RepresentationCount(); ++i) icon.addPixmap(picture.Representation(i));
-  setIcon(icon);
+  setIcon(picture.isNull() ? QIcon() : picture.Icon());
 }
 
 namespace {

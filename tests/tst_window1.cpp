@@ -1,0 +1,373 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QtTest>
+
+#include "app/App.h"
+#include "app/LinkLabel.h"
+#include "calculator/PanelColors.h"
+#include "calculator/Toolbar1.h"
+#include "calculator/Window1.h"
+#include "platform/GraffitiRating.h"
+#include "platform/WindowRegistry.h"
+#include "testmain.h"
+
+namespace {
+
+// Records what the window holds when its opening starts, before the opening changes it.
+class DesignProbe : public ::Window1 {
+ public:
+  QString title, vatText;
+  QStringList rows;
+  int row = -2;
+  double rating = 0;
+  void Event_Opening() override {
+    title = windowTitle();
+    vatText = lblZafoAnteil()->text();
+    for (int i = 0; i < cmbSteuer()->count(); ++i) rows << cmbSteuer()->itemText(i);
+    row = cmbSteuer()->currentIndex();
+    rating = GraffitiRating1()->Value();
+  }
+};
+
+QColor pixelAt(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+void typeInto(QWidget* field, const QString& text) {
+  for (QChar c : text) QTest::keyClick(field, c.toLatin1());
+}
+
+}  // namespace
+
+class TestWindow1 : public QObject {
+  Q_OBJECT
+  ::Window1* w = nullptr;
+
+  void resetFields() {
+    w->txtNetto()->clear();
+    w->txtBrutto()->clear();
+    w->lblZafoAnteil()->setText(QStringLiteral("0,00"));
+    w->cmbSteuer()->setCurrentIndex(0);
+  }
+
+ private slots:
+  void designBeforeOpening() {
+    DesignProbe probe;
+    probe.Construct();
+    QCOMPARE(probe.title, QStringLiteral("Zafo. 2024  -  FREEWARE"));
+    QCOMPARE(probe.vatText, QStringLiteral("ZafoAnteil"));
+    QCOMPARE(probe.rows, (QStringList{"19", "7"}));
+    QCOMPARE(probe.row, 0);
+    QCOMPARE(probe.rating, -1.0);
+    probe.hide();
+  }
+
+  void initTestCase() {}
+
+  void accessorOpensOneWindow() {
+    w = Zafo::Window1();
+    QVERIFY(w);
+    QCOMPARE(Zafo::Window1(), w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(Zafo::WindowRegistry::Find("Window1.Window1"), static_cast<QWidget*>(w));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Zafo. 2024 V22.1.2.0  (Windows)"));
+    QCOMPARE(w->txtNetto(), w->txtNetto());
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("0,00"));
+    QCOMPARE(w->cmbSteuer()->currentText(), QStringLiteral("19"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void frameIsFixed() {
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->centralWidget()->size(), QSize(682, 282));
+    // The toolbar covers no control: the design area starts below it.
+    QVERIFY(w->Toolbar11()->geometry().bottom() < w->centralWidget()->geometry().top());
+    QVERIFY(!w->autoFillBackground());
+    QVERIFY(!w->HasBackgroundColor);
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+    const QString win = QStringLiteral("Window1Area");
+    QTest::newRow("canNetto") << "canNetto" << win << QRect(20, 20, 206, 198);
+    QTest::newRow("txtNetto") << "txtNetto" << "canNetto" << QRect(40, 145, 166, 35);
+    QTest::newRow("canNettoTitel") << "canNettoTitel" << "canNetto" << QRect(20, 20, 206, 33);
+    QTest::newRow("lblNettoTitel") << "lblNettoTitel" << "canNettoTitel" << QRect(20, 20, 206, 33);
+    QTest::newRow("Label1") << "Label1" << "canNetto" << QRect(40, 77, 166, 60);
+    QTest::newRow("canSteuer") << "canSteuer" << win << QRect(238, 20, 206, 198);
+    QTest::newRow("cmbSteuer") << "cmbSteuer" << "canSteuer" << QRect(340, 88, 58, 20);
+    QTest::newRow("lblZafoAnteil") << "lblZafoAnteil" << "canSteuer" << QRect(258, 157, 166, 20);
+    QTest::newRow("canSteuerTitel") << "canSteuerTitel" << "canSteuer" << QRect(238, 20, 206, 33);
+    QTest::newRow("lblSteuerTitel") << "lblSteuerTitel" << "canSteuerTitel"
+                                    << QRect(238, 20, 206, 33);
+    QTest::newRow("Label3") << "Label3" << "canSteuer" << QRect(258, 132, 166, 20);
+    QTest::newRow("Label4") << "Label4" << "canSteuer" << QRect(405, 88, 19, 20);
+    QTest::newRow("Label5") << "Label5" << "canSteuer" << QRect(258, 88, 77, 20);
+    QTest::newRow("canBrutto") << "canBrutto" << win << QRect(456, 20, 206, 198);
+    QTest::newRow("txtBrutto") << "txtBrutto" << "canBrutto" << QRect(476, 145, 166, 35);
+    QTest::newRow("canBruttoTitel") << "canBruttoTitel" << "canBrutto" << QRect(456, 20, 206, 33);
+    QTest::newRow("lblBruttoTitel") << "lblBruttoTitel" << "canBruttoTitel"
+                                    << QRect(456, 20, 206, 33);
+    QTest::newRow("Label2") << "Label2" << "canBrutto" << QRect(476, 77, 166, 60);
+    QTest::newRow("canTitel") << "canTitel" << win << QRect(20, 230, 205, 33);
+    QTest::newRow("GraffitiRating1") << "GraffitiRating1" << win << QRect(562, 230, 100, 32);
+    QTest::newRow("Canvas1") << "Canvas1" << win << QRect(281, 241, 16, 16);
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    auto* c = w->findChild<QWidget*>(name);
+    QVERIFY(c);
+    QCOMPARE(c->parentWidget()->objectName(), parent);
+    QCOMPARE(QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size()), rect);
+    QVERIFY(c->isVisible());
+  }
+
+  void texts() {
+    QCOMPARE(w->lblNettoTitel()->text(), QStringLiteral("Netto"));
+    QCOMPARE(w->lblSteuerTitel()->text(), QStringLiteral("Steuer"));
+    QCOMPARE(w->lblBruttoTitel()->text(), QStringLiteral("Brutto"));
+    QCOMPARE(w->Label1()->text(),
+             QStringLiteral("Geben Sie den Nettobetrag ein, um den Bruttobetrag zu ermitteln."));
+    QCOMPARE(w->Label2()->text(),
+             QStringLiteral("Geben Sie den Bruttobetrag ein, um den Nettobetrag zu ermitteln."));
+    QCOMPARE(w->Label3()->text(), QStringLiteral("Zafo.-Anteil:"));
+    QCOMPARE(w->Label4()->text(), QStringLiteral("%"));
+    QCOMPARE(w->Label5()->text(), QStringLiteral("Steuersatz:"));
+    QCOMPARE(w->txtNetto()->placeholderText(), QStringLiteral("Nettobetrag"));
+    QCOMPARE(w->txtBrutto()->placeholderText(), QStringLiteral("Bruttobetrag"));
+    QCOMPARE(w->txtNetto()->font().pixelSize(), 20);
+    QCOMPARE(w->txtNetto()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QVERIFY(w->lblNettoTitel()->font().bold());
+    QCOMPARE(w->lblNettoTitel()->font().pixelSize(), 16);
+    QCOMPARE(w->cmbSteuer()->font().pixelSize(), 15);
+    QCOMPARE(w->lblZafoAnteil()->TextColor(), Zafo::Color(0xFF2600));
+    QCOMPARE(w->Label5()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(w->Label1()->wordWrap());
+    QVERIFY(w->cmbSteuer()->isEditable());
+    QVERIFY(!w->cmbSteuer()->completer());
+    QCOMPARE(w->cmbSteuer()->insertPolicy(), QComboBox::NoInsert);
+    QCOMPARE(w->LinkLabel1()->text(), QUrl(w->LinkLabel1()->URL).host());
+    QVERIFY(w->LinkLabel1()->URL.startsWith("https://"));
+    QCOMPARE(w->LinkLabel1()->toolTip(), QStringLiteral("Zur Homepage"));
+    QCOMPARE(w->LinkLabel1()->pos(), QPoint(298, 235));
+    QCOMPARE(w->LinkLabel1()->TextColor(), Zafo::Color(0x0433FF));
+    QVERIFY(w->Timer1()->interval() == 3000 && !w->Timer1()->isSingleShot());
+    QCOMPARE(w->GraffitiRating1()->Caption(), QStringLiteral("Bewerten"));
+    QCOMPARE(w->GraffitiRating1()->ValueFormat(), QStringLiteral("%1 Sterne"));
+    QVERIFY(!w->canTitel()->Backdrop().isNull());
+    QVERIFY(!w->Canvas1()->Backdrop().isNull());
+  }
+
+  void toolbarItems() {
+    ::Toolbar1* t = w->Toolbar11();
+    struct Row {
+      const char* name;
+      const char* caption;
+      int style;
+    };
+    const Row rows[] = {{"tbNeu", "Neu", 0},
+                        {"tbKopieren", "Kopieren", 3},
+                        {"ToolItem1", "Untitled", 1},
+                        {"tbAnsicht", "Ansicht", 0},
+                        {"ToolItem2", "Untitled", 1},
+                        {"tbInfo", "Info", 0},
+                        {"tbMehr", "Mehr...", 3},
+                        {"ToolItem4", "Untitled", 1},
+                        {"tbUpdate", "Update", 0},
+                        {"tbEinstellungen", "Einstellungen", 0},
+                        {"ToolItem5", "Untitled", 1},
+                        {"tbPlix", "Plix-Codes", 0},
+                        {"ToolItem6", "Untitled", 1},
+                        {"ToolItem3", "Untitled", 6},
+                        {"tbHilfe", "Hilfe", 0},
+                        {"tbBeenden", "Beenden", 0}};
+    QCOMPARE(t->Count(), 16);
+    QCOMPARE(t->actions().size(), 16);
+    for (int i = 0; i < 16; ++i) {
+      Zafo::ToolbarButton* item = t->Item(i);
+      QCOMPARE(t->actions().at(i), static_cast<QAction*>(item));
+      QCOMPARE(item->Name(), QString::fromLatin1(rows[i].name));
+      QCOMPARE(item->Caption(), QString::fromLatin1(rows[i].caption));
+      QCOMPARE(item->ButtonStyle(), rows[i].style);
+      QVERIFY(item->Enabled());
+      QVERIFY(item->Tooltip().isEmpty());
+      const bool button = rows[i].style == 0 || rows[i].style == 3;
+      QCOMPARE(!item->Icon().isNull(), button);
+      QVERIFY(!item->Menu());  // the window gives the menus with its commands
+    }
+    QCOMPARE(t->tbNeu.data(), t->Item(0));
+    QCOMPARE(t->ToolItem3.data(), t->Item(13));
+    QCOMPARE(t->tbBeenden.data(), t->Item(15));
+    // The pressed event reaches the window with the item.
+    Zafo::ToolbarButton* pressed = nullptr;
+    auto saved = t->Pressed;
+    t->Pressed = [&](Zafo::Toolbar*, Zafo::ToolbarButton* i) { pressed = i; };
+    t->tbInfo->trigger();
+    QCOMPARE(pressed, t->tbInfo.data());
+    t->Pressed = saved;
+  }
+
+  void tabOrder() {
+    w->txtNetto()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtNetto()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cmbSteuer()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtBrutto()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtNetto()));
+  }
+
+  // The amounts users are shown, typed key by key into the real fields.
+  void calculation_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("gross");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("vat");
+    QTest::newRow("net 100") << "net" << "100" << "19" << "119,00" << "100" << "19,00";
+    QTest::newRow("net 1000") << "net" << "1000" << "19" << "1.190,00" << "1000" << "190,00";
+    QTest::newRow("net 1000 at 7") << "net" << "1000" << "7" << "1.070,00" << "1000" << "70,00";
+    QTest::newRow("net 99,99") << "net" << "99,99" << "19" << "118,99" << "99,99" << "19,00";
+    QTest::newRow("net 1234,56") << "net" << "1234,56" << "19" << "1.469,13" << "1234,56"
+                                 << "234,57";
+    QTest::newRow("gross 119") << "gross" << "119" << "19" << "119" << "100,00" << "19,00";
+    QTest::newRow("gross 100") << "gross" << "100" << "19" << "100" << "84,03" << "15,97";
+    QTest::newRow("gross 1000") << "gross" << "1000" << "19" << "1000" << "840,34" << "159,66";
+    QTest::newRow("gross 1190 at 7") << "gross" << "1190" << "7" << "1190" << "1.112,15"
+                                     << "77,85";
+    QTest::newRow("tie: net 2,50 at 7") << "net" << "2,50" << "7" << "2,68" << "2,50" << "0,18";
+    QTest::newRow("typed rate 19,5") << "net" << "100" << "19,5" << "119,50" << "100" << "19,50";
+    QTest::newRow("letters") << "net" << "ab" << "19" << "0,00" << "ab" << "0,00";
+    QTest::newRow("rate -100") << "gross" << "119" << "-100" << "119" << "" << "";
+  }
+  void calculation() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, rate);
+    QFETCH(QString, gross);
+    QFETCH(QString, net);
+    QFETCH(QString, vat);
+    resetFields();
+    w->cmbSteuer()->setEditText(rate);
+    typeInto(field == "net" ? w->txtNetto() : w->txtBrutto(), typed);
+    QCOMPARE(w->txtBrutto()->text(), gross);
+    QCOMPARE(w->txtNetto()->text(), net);
+    QCOMPARE(w->lblZafoAnteil()->text(), vat);
+  }
+
+  void returnIsSwallowed() {
+    resetFields();
+    typeInto(w->txtNetto(), "100");
+    QSignalSpy returns(w->txtNetto(), &QLineEdit::returnPressed);
+    QTest::keyClick(w->txtNetto(), Qt::Key_Return);
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("100"));
+    QCOMPARE(returns.count(), 0);
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("119,00"));
+  }
+
+  void choosingARateComputesNothing() {
+    resetFields();
+    typeInto(w->txtNetto(), "100");
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("119,00"));
+    w->cmbSteuer()->setCurrentIndex(1);
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("119,00"));
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("19,00"));
+    // The next key release computes with the new rate, even one that changes no text.
+    QTest::keyClick(w->txtNetto(), Qt::Key_End);
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("107,00"));
+    w->txtBrutto()->setText(QStringLiteral("anything"));
+    w->lblZafoAnteil()->setText(QStringLiteral("x"));
+    QTest::keyClick(w->txtNetto(), Qt::Key_Shift);
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("107,00"));
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("7,00"));
+  }
+
+  void leavingAFieldReformatsOnlyIt() {
+    resetFields();
+    w->txtNetto()->setFocus();
+    QTRY_VERIFY(w->txtNetto()->hasFocus());
+    typeInto(w->txtNetto(), "100");
+    w->txtBrutto()->setText(QStringLiteral("5"));
+    w->txtBrutto()->setFocus();
+    QTRY_VERIFY(w->txtBrutto()->hasFocus());
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("100,00"));
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("5"));
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("19,00"));
+    w->txtBrutto()->setText(QStringLiteral("1190"));
+    w->txtNetto()->setFocus();
+    QTRY_VERIFY(w->txtNetto()->hasFocus());
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("1.190,00"));
+    w->txtNetto()->clear();
+    w->txtBrutto()->setFocus();
+    QTRY_VERIFY(w->txtBrutto()->hasFocus());
+    QCOMPARE(w->txtNetto()->text(), QString());
+    w->txtBrutto()->setText(QStringLiteral("1.190,00"));
+    w->txtNetto()->setFocus();
+    QTRY_VERIFY(w->txtNetto()->hasFocus());
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("1.190,00"));
+  }
+
+  void panelDefaults() {
+    ::App* a = Zafo::App();
+    a->FarbeNettoHaupt = a->FarbeSteuerKopf = a->FarbeBruttoKopf = 0;
+    const QPoint inBody(5, 100), inHeader(3, 3);
+    for (Zafo::Canvas* body : {w->canNetto(), w->canSteuer(), w->canBrutto()})
+      QCOMPARE(pixelAt(body, inBody), QColor(0xB0, 0xC4, 0xDE));
+    for (Zafo::Canvas* header : {w->canNettoTitel(), w->canSteuerTitel(), w->canBruttoTitel()})
+      QCOMPARE(pixelAt(header, inHeader), QColor(0x46, 0x82, 0xB4));
+    for (Zafo::Label* title : {w->lblNettoTitel(), w->lblSteuerTitel(), w->lblBruttoTitel()})
+      QCOMPARE(title->TextColor(), Zafo::PanelTitleDefault);
+  }
+
+  void panelColoursFollowTheirOwnProperty() {
+    ::App* a = Zafo::App();
+    a->FarbeSteuerKopf = 0x000001;  // darkest colour that shows
+    QCOMPARE(pixelAt(w->canSteuerTitel(), QPoint(3, 3)), QColor(0, 0, 1));
+    QCOMPARE(pixelAt(w->canNettoTitel(), QPoint(3, 3)), QColor(0x46, 0x82, 0xB4));
+    a->FarbeSteuerKopf = 0x7F000000;  // transparent black: not set
+    QCOMPARE(pixelAt(w->canSteuerTitel(), QPoint(3, 3)), QColor(0x46, 0x82, 0xB4));
+    a->FarbeSteuerKopf = 0;
+    // A title keeps its colour until it is set again.
+    a->FarbeSteuerText = 0x123456;
+    QCOMPARE(w->lblSteuerTitel()->TextColor(), Zafo::PanelTitleDefault);
+    Zafo::PanelHandlers::lblSteuerTitel_Opening(w->lblSteuerTitel());
+    QCOMPARE(w->lblSteuerTitel()->TextColor(), Zafo::Color(0x123456));
+    a->FarbeSteuerText = 0;
+    Zafo::PanelHandlers::lblSteuerTitel_Opening(w->lblSteuerTitel());
+  }
+
+  void aPartialPaintFillsTheWholeCanvasWithItsAlpha() {
+    ::App* a = Zafo::App();
+    a->FarbeNettoHaupt = 0x80FF0000;  // red, half transparent
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+      QPainter g(&image);
+      g.setCompositionMode(QPainter::CompositionMode_Source);
+      Zafo::PanelHandlers::canNetto_Paint(w->canNetto(), g, {QRect(0, 0, 2, 2)});
+    }
+    const QColor corner = image.pixelColor(19, 9);
+    QCOMPARE(corner.red(), 255);
+    QCOMPARE(corner.alpha(), 255 - 0x80);
+    a->FarbeNettoHaupt = 0;
+  }
+
+  void ratingChangeReachesApp() {
+    w->GraffitiRating1()->SetValue(3.5);
+    QCOMPARE(Zafo::App()->Bewertung, 3.5);
+    w->GraffitiRating1()->SetValue(-1);
+    Zafo::App()->Bewertung = 0;
+  }
+};
+
+ZAFO_TEST_MAIN(TestWindow1)
+#include "tst_window1.moc"
