@@ -1,9 +1,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/App.h"
+#include "app/GraffitiSettings.h"
 #include "app/LinkLabel.h"
 #include "calculator/PanelColors.h"
 #include "calculator/Toolbar1.h"
@@ -41,6 +43,7 @@ void typeInto(QWidget* field, const QString& text) {
 class TestWindow1 : public QObject {
   Q_OBJECT
   ::Window1* w = nullptr;
+  QTemporaryDir settingsFolder;
 
   void resetFields() {
     w->txtNetto()->clear();
@@ -50,6 +53,12 @@ class TestWindow1 : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    QVERIFY(settingsFolder.isValid());
+    GraffitiSettings::SetDefaultFolder(settingsFolder.path());
+    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
+  }
+
   void designBeforeOpening() {
     DesignProbe probe;
     probe.Construct();
@@ -61,7 +70,6 @@ class TestWindow1 : public QObject {
     probe.hide();
   }
 
-  void initTestCase() {}
 
   void accessorOpensOneWindow() {
     w = Zafo::Window1();

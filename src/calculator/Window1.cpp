@@ -1,6 +1,8 @@
 #include "calculator/Window1.h"
 
 #include <QCloseEvent>
+#include <QDebug>
+#include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -14,10 +16,16 @@
 #include "calculator/PanelColors.h"
 #include "calculator/RateList.h"
 #include "calculator/Toolbar1.h"
+#include "app/GraffitiSettings.h"
+#include "platform/GraffitiNote.h"
+#include "platform/GraffitiWindowNotifier.h"
+#include "platform/MessageBox.h"
 #include "platform/GraffitiRating.h"
 #include "platform/Exceptions.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
+
+Q_LOGGING_CATEGORY(lcSettings, "zafo.settings")
 
 namespace {
 
@@ -291,7 +299,22 @@ void Window1::_CreateControls0() {
   connect(timer, &QTimer::timeout, this, [this, timer] { Timer1_Action(timer); });
   timer->start();
 
-  // 24 controller: GAP(pack).
+  // 24 controller
+  auto* notifier = new GraffitiWindowNotifier(this);
+  controls_.Register(QStringLiteral("controller"), notifier);
+  notifier->SetMargin(10);
+  notifier->SetAnimationTime(1000);
+  notifier->SetPosition(0);
+  notifier->SetEasing(1);
+  notifier->SetShowCountInDock(true);
+  connect(notifier, &GraffitiWindowNotifier::NoteShown, this,
+          [this](GraffitiWindowNotifier* n, GraffitiNote* note) { controller_NoteShown(n, note); });
+  connect(notifier, &GraffitiWindowNotifier::NoteHidden, this,
+          [this](GraffitiWindowNotifier* n, GraffitiNote* note) { controller_NoteHidden(n, note); });
+  connect(notifier, &GraffitiWindowNotifier::NotePressed, this,
+          [this](GraffitiWindowNotifier* n, GraffitiNote* note) {
+            controller_NotePressed(n, note);
+          });
 
   // 25 Canvas1
   auto* home = new Canvas(area_);
@@ -366,6 +389,9 @@ GraffitiRating* Window1::GraffitiRating1() const {
   return controls_.Get<GraffitiRating>("GraffitiRating1");
 }
 QTimer* Window1::Timer1() const { return controls_.Get<QTimer>("Timer1"); }
+GraffitiWindowNotifier* Window1::controller() const {
+  return controls_.Get<GraffitiWindowNotifier>("controller");
+}
 Zafo::Canvas* Window1::Canvas1() const { return controls_.Get<Zafo::Canvas>("Canvas1"); }
 ::LinkLabel* Window1::LinkLabel1() const { return controls_.Get<::LinkLabel>("LinkLabel1"); }
 
@@ -451,6 +477,14 @@ void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
 }
 void Window1::GraffitiRating1_Closing(GraffitiRating*) {}
 
+// ---- Copy notes (their bodies come with the toolbar commands)
+
+void Window1::controller_NoteShown(GraffitiWindowNotifier*, GraffitiNote*) {}
+void Window1::controller_NoteHidden(GraffitiWindowNotifier* n, GraffitiNote* note) {
+  controller_NoteShown(n, note);
+}
+void Window1::controller_NotePressed(GraffitiWindowNotifier*, GraffitiNote*) {}
+
 // ---- Update check (its body comes with the online update)
 
 void Window1::Timer1_Action(QTimer*) {}
@@ -467,7 +501,18 @@ void Window1::Event_Opening() {
   // 1 Title
   setWindowTitle(Zafo::MainWindowTitle());
 
-  // 2 Settings store: GAP(settings).
+  // 2 Settings store. Its constructor names the file and loads it once, silently; the
+  // second load reports through the handlers.
+  mySettings = std::make_unique<GraffitiSettings>();
+  mySettings->Error = [this](GraffitiSettings* store, const QString& message) {
+    SettingsError(store, message);
+  };
+  mySettings->Log = [this](GraffitiSettings* store, const QString& message) {
+    SettingsLog(store, message);
+  };
+  mySettings->AlwaysSave = true;
+  mySettings->Load();
+  mySettings->Operator_LookupAssign(QStringLiteral("Name"), QStringLiteral("Zafo"));
   SettingsLaden();
 
   // 3 Update check
@@ -513,12 +558,73 @@ void Window1::Event_Closing() {
   Zafo::Quit();
 }
 
+GraffitiSettings& Window1::store() const {
+  if (!mySettings) throw Zafo::NilObjectException(QStringLiteral("mySettings"));
+  return *mySettings;
+}
+
 void Window1::SettingsLaden() {
-  // GAP(settings)
+  GraffitiSettings& s = store();
+  ::App& a = app();
+  // Missing keys store their default text; the batch writes the file once for all of
+  // them, so a folder that cannot be written reports once, not once per key.
+  GraffitiSettings::SaveBatch batch(s);
+  auto text = [&](const char* key, const char* defaultText) {
+    return s.GetValue(QString::fromLatin1(key), QString::fromLatin1(defaultText));
+  };
+  a.settBewertungszufall = text("settBewertung", "False").ToBoolean();
+  a.settAutoUpdate = text("settAutoUpdateCheck", "True").ToBoolean();
+  a.settNetto = text("settNetto", "True").ToBoolean();
+  a.settBrutto = text("settBrutto", "").ToBoolean();
+  a.FarbeNettoKopf = text("FarbeNettoKopf", "").ToColor();
+  a.FarbeNettoText = text("FarbeNettoText", "").ToColor();
+  a.FarbeNettoHaupt = text("FarbeNettoHaupt", "").ToColor();
+  a.FarbeSteuerKopf = text("FarbeSteuerKopf", "").ToColor();
+  a.FarbeSteuerText = text("FarbeSteuerText", "").ToColor();
+  a.FarbeSteuerHaupt = text("FarbeSteuerHaupt", "").ToColor();
+  a.FarbeBruttoKopf = text("FarbeBruttoKopf", "").ToColor();
+  a.FarbeBruttoText = text("FarbeBruttoText", "").ToColor();
+  a.FarbeBruttoHaupt = text("FarbeBruttoHaupt", "").ToColor();
+  a.settSoundNEU = text("settSoundNEU", "True").ToBoolean();
+  a.settSoundTippen = text("settSoundTippen", "False").ToBoolean();
+  a.settZafoSatz = text("settZafoSatz", "19;7").ToText();
+  a.Bewertung = text("AppBewertung", "").ToDouble();
 }
 
 void Window1::SettingsSpeichern() {
-  // GAP(settings)
+  GraffitiSettings& s = store();
+  const ::App& a = app();
+  using Value = GraffitiSettings::Value;
+  {
+    // All 17 keys in one write of the file, with at most one error box.
+    GraffitiSettings::SaveBatch batch(s);
+    s.SetValue(QStringLiteral("settBewertung"), Value(a.settBewertungszufall));
+    s.SetValue(QStringLiteral("settAutoUpdateCheck"), Value(a.settAutoUpdate));
+    s.SetValue(QStringLiteral("settNetto"), Value(a.settNetto));
+    s.SetValue(QStringLiteral("settBrutto"), Value(a.settBrutto));
+    s.SetValue(QStringLiteral("FarbeNettoKopf"), Value::FromColor(a.FarbeNettoKopf));
+    s.SetValue(QStringLiteral("FarbeNettoText"), Value::FromColor(a.FarbeNettoText));
+    s.SetValue(QStringLiteral("FarbeNettoHaupt"), Value::FromColor(a.FarbeNettoHaupt));
+    s.SetValue(QStringLiteral("FarbeSteuerKopf"), Value::FromColor(a.FarbeSteuerKopf));
+    s.SetValue(QStringLiteral("FarbeSteuerText"), Value::FromColor(a.FarbeSteuerText));
+    s.SetValue(QStringLiteral("FarbeSteuerHaupt"), Value::FromColor(a.FarbeSteuerHaupt));
+    s.SetValue(QStringLiteral("FarbeBruttoKopf"), Value::FromColor(a.FarbeBruttoKopf));
+    s.SetValue(QStringLiteral("FarbeBruttoText"), Value::FromColor(a.FarbeBruttoText));
+    s.SetValue(QStringLiteral("FarbeBruttoHaupt"), Value::FromColor(a.FarbeBruttoHaupt));
+    s.SetValue(QStringLiteral("settSoundNEU"), Value(a.settSoundNEU));
+    s.SetValue(QStringLiteral("settSoundTippen"), Value(a.settSoundTippen));
+    s.SetValue(QStringLiteral("settZafoSatz"), Value(a.settZafoSatz));
+    s.SetValue(QStringLiteral("AppBewertung"), Value(a.Bewertung));
+  }
+  if (a.settLoeschen) s.Erase(true);
+}
+
+void Window1::SettingsError(GraffitiSettings*, const QString& message) {
+  Zafo::MsgBox(QStringLiteral("Fehler mit den Settings.\r\n\r\n") + message);
+}
+
+void Window1::SettingsLog(GraffitiSettings*, const QString& message) {
+  qCDebug(lcSettings).noquote() << message;
 }
 
 bool Window1::IsEventImplemented(const QString& eventName) const {
@@ -527,9 +633,11 @@ bool Window1::IsEventImplemented(const QString& eventName) const {
 
 void Window1::closeEvent(QCloseEvent* event) {
   if (!Zafo::WindowRegistry::ShuttingDown()) {
-    // The close box quits the program the one way every quit takes.
+    // The close box quits the program the one way every quit takes. The quit runs once
+    // this close has been refused: while it is being handled, the window cannot be
+    // closed again, and the quit's own close of the window is what saves.
     event->ignore();
-    Zafo::Quit();
+    QMetaObject::invokeMethod(qApp, [] { Zafo::Quit(); }, Qt::QueuedConnection);
     return;
   }
   Event_Closing();

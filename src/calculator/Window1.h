@@ -8,11 +8,15 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 #include "platform/Color.h"
 #include "platform/Controls.h"
 
+class GraffitiNote;
 class GraffitiRating;
+class GraffitiSettings;
+class GraffitiWindowNotifier;
 class LinkLabel;
 class QAction;
 class QPainter;
@@ -35,7 +39,8 @@ class Window1 : public QMainWindow {
   // the accessor after registration.
   void Construct();
 
-  // GAP(settings): GraffitiSettings* mySettings, made by the opening.
+  // The settings store: empty until the opening makes it, then kept for the window's life.
+  std::unique_ptr<GraffitiSettings> mySettings;
 
   // The window's background colour as designed; the flag that would paint it is off, so
   // the window shows the platform's default background.
@@ -66,7 +71,7 @@ class Window1 : public QMainWindow {
   // GAP(pack): tooltipController (GraffitiTooltip).
   GraffitiRating* GraffitiRating1() const;
   QTimer* Timer1() const;
-  // GAP(pack): controller (GraffitiWindowNotifier).
+  GraffitiWindowNotifier* controller() const;
   Zafo::Canvas* Canvas1() const;
   ::LinkLabel* LinkLabel1() const;
 
@@ -102,7 +107,9 @@ class Window1 : public QMainWindow {
   // GAP(pack): tooltipController_ItemHidden.
   virtual void GraffitiRating1_ValueChange(GraffitiRating* rating);
   virtual void GraffitiRating1_Closing(GraffitiRating* rating);
-  // GAP(pack): controller_NoteShown / _NoteHidden / _NotePressed.
+  virtual void controller_NoteShown(GraffitiWindowNotifier* notifier, GraffitiNote* note);
+  virtual void controller_NoteHidden(GraffitiWindowNotifier* notifier, GraffitiNote* note);
+  virtual void controller_NotePressed(GraffitiWindowNotifier* notifier, GraffitiNote* note);
   virtual void Timer1_Action(QTimer* timer);
 
   virtual void Event_Opening();
@@ -113,7 +120,10 @@ class Window1 : public QMainWindow {
   virtual void SettingsSpeichern();
   // Reads the 17 stored App properties from the settings store.
   virtual void SettingsLaden();
-  // GAP(settings): SettingsError, SettingsLog (handlers of the store's notifications).
+  // Handlers of the store's notifications: an error in a message box, progress to the
+  // debug log.
+  virtual void SettingsError(GraffitiSettings* store, const QString& message);
+  virtual void SettingsLog(GraffitiSettings* store, const QString& message);
 
   // The random rating prompt (its body comes with the toolbar commands).
   virtual void Bewertung_zufall(bool unused);
@@ -126,6 +136,7 @@ class Window1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  GraffitiSettings& store() const;  // mySettings, or a nil-object failure
   void Layout();
   void CreateControls();
   void _CreateControls0();

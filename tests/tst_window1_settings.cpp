@@ -1,0 +1,280 @@
+// The main window's settings: what the opening loads, what SettingsSpeichern writes, and
+// that one run's settings come back in the next. A "next run" is a second main window
+// object opened on the same settings file.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <memory>
+
+#include "app/App.h"
+#include "app/GraffitiSettings.h"
+#include "calculator/Window1.h"
+#include "platform/GraffitiRating.h"
+#include "platform/WindowRegistry.h"
+#include "testmain.h"
+
+namespace {
+
+// The settings file's entries, key to value text, in file order.
+QList<QPair<QString, QString>> readEntries(const QString& path) {
+  QList<QPair<QString, QString>> entries;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return entries;
+  QXmlStreamReader xml(&f);
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("setting"))
+      entries.append({xml.attributes().value("namestring").toString(),
+                      xml.attributes().value("valuestring").toString()});
+  }
+  return entries;
+}
+
+QString valueOf(const QString& path, const QString& key) {
+  for (const auto& e : readEntries(path))
+    if (e.first == key) return e.second;
+  return QStringLiteral("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(content);
+}
+
+// Sets every stored App property to a value other than its load default.
+void setEveryProperty(::App* a) {
+  a->settBewertungszufall = true;
+  a->settAutoUpdate = false;
+  a->settNetto = false;
+  a->settBrutto = true;
+  a->FarbeNettoKopf = 0x112233;
+  a->FarbeNettoText = 0x445566;
+  a->FarbeNettoHaupt = 0x778899;
+  a->FarbeSteuerKopf = 0xAABBCC;
+  a->FarbeSteuerText = 0xDDEEFF;
+  a->FarbeSteuerHaupt = 0x010101;
+  a->FarbeBruttoKopf = 0x80FF0000;  // with transparency
+  a->FarbeBruttoText = 0x000001;
+  a->FarbeBruttoHaupt = 0;  // black: not set
+  a->settSoundNEU = false;
+  a->settSoundTippen = true;
+  a->settZafoSatz = QStringLiteral("16;5;7");
+  a->Bewertung = 2.5;
+}
+
+// Sets every stored App property to something neither a default nor setEveryProperty.
+void scramble(::App* a) {
+  a->settBewertungszufall = false;
+  a->settAutoUpdate = true;
+  a->settNetto = true;
+  a->settBrutto = false;
+  a->FarbeNettoKopf = a->FarbeNettoText = a->FarbeNettoHaupt = 0x999999;
+  a->FarbeSteuerKopf = a->FarbeSteuerText = a->FarbeSteuerHaupt = 0x999999;
+  a->FarbeBruttoKopf = a->FarbeBruttoText = a->FarbeBruttoHaupt = 0x999999;
+  a->settSoundNEU = true;
+  a->settSoundTippen = false;
+  a->settZafoSatz = QStringLiteral("1");
+  a->Bewertung = 4;
+}
+
+const QStringList keyOrder = {"settBewertung",    "settAutoUpdateCheck", "settNetto",
+                              "settBrutto",       "FarbeNettoKopf",      "FarbeNettoText",
+                              "FarbeNettoHaupt",  "FarbeSteuerKopf",     "FarbeSteuerText",
+                              "FarbeSteuerHaupt", "FarbeBruttoKopf",     "FarbeBruttoText",
+                              "FarbeBruttoHaupt", "settSoundNEU",        "settSoundTippen",
+                              "settZafoSatz",     "AppBewertung"};
+
+}  // namespace
+
+class TestWindow1Settings : public QObject {
+  Q_OBJECT
+  QTemporaryDir folder;
+  QString file;
+  ::Window1* w = nullptr;
+
+  // Opens another main window object on the same settings file, as the next run would.
+  std::unique_ptr<::Window1> nextRun() {
+    auto next = std::make_unique<::Window1>();
+    next->Construct();
+    return next;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder.isValid());
+    GraffitiSettings::SetDefaultFolder(folder.path());
+    file = GraffitiSettings::DefaultFile().absoluteFilePath();
+    QVERIFY(file.startsWith(folder.path()));
+    // The store logs every step of every load and save; keep the output readable.
+    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
+  }
+
+  void firstStartWritesEveryKeyWithItsDefault() {
+    QVERIFY(!QFile::exists(file));
+    ::App* a = Zafo::App();
+    QVERIFY(a->settBrutto);  // App starts it True; the missing key loads False
+    w = Zafo::Window1();
+    QVERIFY(w && w->mySettings);
+    QVERIFY(QFile::exists(file));
+
+    QStringList keys;
+    for (const auto& e : readEntries(file)) keys << e.first;
+    QCOMPARE(keys, QStringList{"Name"} + keyOrder);
+    QCOMPARE(valueOf(file, "Name"), QStringLiteral("Zafo"));
+    QCOMPARE(valueOf(file, "settBewertung"), QStringLiteral("False"));
+    QCOMPARE(valueOf(file, "settAutoUpdateCheck"), QStringLiteral("True"));
+    QCOMPARE(valueOf(file, "settBrutto"), QString());
+    QCOMPARE(valueOf(file, "FarbeSteuerKopf"), QString());
+    QCOMPARE(valueOf(file, "settZafoSatz"), QStringLiteral("19;7"));
+    QCOMPARE(valueOf(file, "AppBewertung"), QString());
+
+    QVERIFY(!a->settBewertungszufall);
+    QVERIFY(a->settAutoUpdate);
+    QVERIFY(a->settNetto);
+    QVERIFY(!a->settBrutto);
+    for (Zafo::Color c : {a->FarbeNettoKopf, a->FarbeNettoText, a->FarbeNettoHaupt,
+                          a->FarbeSteuerKopf, a->FarbeSteuerText, a->FarbeSteuerHaupt,
+                          a->FarbeBruttoKopf, a->FarbeBruttoText, a->FarbeBruttoHaupt})
+      QCOMPARE(c, Zafo::Color(0));
+    QVERIFY(a->settSoundNEU);
+    QVERIFY(!a->settSoundTippen);
+    QCOMPARE(a->settZafoSatz, QStringLiteral("19;7"));
+    QCOMPARE(a->Bewertung, 0.0);
+
+    // What the opening shows with the defaults.
+    QCOMPARE(w->cmbSteuer()->count(), 2);
+    QCOMPARE(w->cmbSteuer()->currentText(), QStringLiteral("19"));
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("0,00"));
+    QCOMPARE(w->lblNettoTitel()->TextColor(), Zafo::Color(0xADD8E6));
+    QCOMPARE(w->GraffitiRating1()->Value(), -1.0);
+    QVERIFY(w->Timer1()->isActive());
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->txtNetto()));
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  void savingWritesTheFileOnce() {
+    int saves = 0;
+    const auto log = w->mySettings->Log;
+    w->mySettings->Log = [&](GraffitiSettings* s, const QString& m) {
+      if (m == QLatin1String("Saving")) ++saves;
+      log(s, m);
+    };
+    setEveryProperty(Zafo::App());
+    w->SettingsSpeichern();
+    w->mySettings->Log = log;
+    QCOMPARE(saves, 1);
+    QStringList keys;
+    for (const auto& e : readEntries(file)) keys << e.first;
+    QCOMPARE(keys, QStringList{"Name"} + keyOrder);
+    QCOMPARE(valueOf(file, "settNetto"), QStringLiteral("False"));
+    QCOMPARE(valueOf(file, "settZafoSatz"), QStringLiteral("16;5;7"));
+  }
+
+  void everyKeyComesBackInTheNextRun() {
+    ::App* a = Zafo::App();
+    scramble(a);
+    auto next = nextRun();
+    QVERIFY(a->settBewertungszufall);
+    QVERIFY(!a->settAutoUpdate);
+    QVERIFY(!a->settNetto);
+    QVERIFY(a->settBrutto);
+    QCOMPARE(a->FarbeNettoKopf, Zafo::Color(0x112233));
+    QCOMPARE(a->FarbeNettoText, Zafo::Color(0x445566));
+    QCOMPARE(a->FarbeNettoHaupt, Zafo::Color(0x778899));
+    QCOMPARE(a->FarbeSteuerKopf, Zafo::Color(0xAABBCC));
+    QCOMPARE(a->FarbeSteuerText, Zafo::Color(0xDDEEFF));
+    QCOMPARE(a->FarbeSteuerHaupt, Zafo::Color(0x010101));
+    QCOMPARE(a->FarbeBruttoKopf, Zafo::Color(0x80FF0000));
+    QCOMPARE(a->FarbeBruttoText, Zafo::Color(0x000001));
+    QCOMPARE(a->FarbeBruttoHaupt, Zafo::Color(0));
+    QVERIFY(!a->settSoundNEU);
+    QVERIFY(a->settSoundTippen);
+    QCOMPARE(a->settZafoSatz, QStringLiteral("16;5;7"));
+    QCOMPARE(a->Bewertung, 2.5);
+
+    // ... and shows in the window that loaded them.
+    QStringList rows;
+    for (int i = 0; i < next->cmbSteuer()->count(); ++i) rows << next->cmbSteuer()->itemText(i);
+    QCOMPARE(rows, (QStringList{"16", "5", "7"}));
+    QCOMPARE(next->cmbSteuer()->currentText(), QStringLiteral("16"));
+    QCOMPARE(next->focusWidget(), static_cast<QWidget*>(next->txtBrutto()));
+    QVERIFY(!next->Timer1()->isActive());
+    QCOMPARE(next->GraffitiRating1()->Value(), 2.5);
+    QVERIFY(a->Programmstart);
+    QCOMPARE(next->lblNettoTitel()->TextColor(), Zafo::Color(0x445566));
+    QCOMPARE(next->lblBruttoTitel()->TextColor(), Zafo::Color(0x000001));
+    // Black reads back as "not set": the body shows its default.
+    QCOMPARE(next->canBrutto()->grab().toImage().pixelColor(5, 100), QColor(0xB0, 0xC4, 0xDE));
+  }
+
+  void aMissingKeyLoadsItsDefaultAndAnEmptyOneDoesNot() {
+    // settBrutto missing, settNetto and settZafoSatz present but empty.
+    writeFile(file,
+              "<?xml version=\"1.0\"?>\n<settings>\n"
+              "  <setting namestring=\"settNetto\" valuestring=\"\"/>\n"
+              "  <setting namestring=\"settZafoSatz\" valuestring=\"\"/>\n"
+              "  <setting namestring=\"AppBewertung\" valuestring=\"\"/>\n"
+              "  <setting namestring=\"FarbeNettoKopf\" valuestring=\"\"/>\n"
+              "</settings>\n");
+    ::App* a = Zafo::App();
+    a->settBrutto = true;
+    a->settNetto = true;
+    auto next = nextRun();
+    QVERIFY(!a->settBrutto);
+    QVERIFY(!a->settNetto);
+    QCOMPARE(a->settZafoSatz, QString());
+    QCOMPARE(a->Bewertung, 0.0);
+    QCOMPARE(a->FarbeNettoKopf, Zafo::Color(0));
+    QVERIFY(a->settAutoUpdate);  // missing: "True"
+    QCOMPARE(next->cmbSteuer()->count(), 0);
+    QCOMPARE(valueOf(file, "settBrutto"), QString());  // recorded with its default text
+  }
+
+  void aWriteFailureShowsOneBox() {
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));  // the settings file's place is taken by a folder
+    const int before = int(ZafoTest::shownMessages().size());
+    w->SettingsSpeichern();
+    QCOMPARE(int(ZafoTest::shownMessages().size()), before + 1);
+    const QString box = ZafoTest::shownMessages().last();
+    QVERIFY2(box.startsWith(QStringLiteral("Fehler mit den Settings.\r\n\r\nCould Not Save")),
+             qPrintable(box));
+    QVERIFY(QDir().rmdir(file));
+  }
+
+  void deletionRemovesTheFileAfterWritingIt() {
+    ::App* a = Zafo::App();
+    a->settLoeschen = true;
+    w->SettingsSpeichern();
+    QVERIFY(!QFile::exists(file));
+    w->SettingsSpeichern();  // stays set: every later save deletes again
+    QVERIFY(!QFile::exists(file));
+    a->settLoeschen = false;
+    // The next start behaves like the first one.
+    auto next = nextRun();
+    QCOMPARE(valueOf(file, "Name"), QStringLiteral("Zafo"));
+    QCOMPARE(a->settZafoSatz, QStringLiteral("19;7"));
+    QVERIFY(!a->settBrutto);
+  }
+
+  void withoutAStoreSavingIsANilObjectFailure() {
+    ::Window1 bare;
+    QVERIFY_THROWS_EXCEPTION(Zafo::NilObjectException, bare.SettingsSpeichern());
+  }
+
+  // Last: quitting ends the test's main window for good.
+  void closingSavesBeforeQuitting() {
+    setEveryProperty(Zafo::App());
+    Zafo::App()->settZafoSatz = QStringLiteral("10;20");
+    w->close();  // the close box: quits through the shutdown routine
+    QTRY_VERIFY(Zafo::WindowRegistry::ShuttingDown());
+    QTRY_VERIFY(!Zafo::WindowRegistry::Find("Window1.Window1"));
+    QCOMPARE(valueOf(file, "settZafoSatz"), QStringLiteral("10;20"));
+    QCOMPARE(valueOf(file, "AppBewertung"), QStringLiteral("2.5"));
+  }
+};
+
+ZAFO_TEST_MAIN(TestWindow1Settings)
+#include "tst_window1_settings.moc"
