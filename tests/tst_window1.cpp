@@ -11,6 +11,8 @@
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
 #include "platform/GraffitiRating.h"
+#include "platform/Sound.h"
+#include "platform/UrlOpener.h"
 #include "platform/WindowRegistry.h"
 #include "testmain.h"
 
@@ -272,6 +274,25 @@ class TestWindow1 : public QObject {
     QCOMPARE(w->lblZafoAnteil()->text(), vat);
   }
 
+  void keySoundAfterTheAmounts() {
+    resetFields();
+    QStringList played;
+    QString grossWhenPlayed;
+    Zafo::SetSoundHook([&](const QString& path) {
+      played << QFileInfo(path).fileName();
+      grossWhenPlayed = w->txtBrutto()->text();
+    });
+    Zafo::App()->settSoundTippen = false;
+    typeInto(w->txtNetto(), "1");
+    QVERIFY(played.isEmpty());
+    Zafo::App()->settSoundTippen = true;
+    typeInto(w->txtNetto(), "0");
+    QCOMPARE(played, QStringList{"mech-keyboard-02-102918.mp3"});
+    QCOMPARE(grossWhenPlayed, QStringLiteral("11,90"));
+    Zafo::App()->settSoundTippen = false;
+    Zafo::SetSoundHook(nullptr);
+  }
+
   void returnIsSwallowed() {
     resetFields();
     typeInto(w->txtNetto(), "100");
@@ -367,6 +388,17 @@ class TestWindow1 : public QObject {
     QCOMPARE(corner.red(), 255);
     QCOMPARE(corner.alpha(), 255 - 0x80);
     a->FarbeNettoHaupt = 0;
+  }
+
+  void homeLinkOpensTheMakersSite() {
+    QStringList opened;
+    Zafo::SetUrlOpenerHook([&](const QString& a) { opened << a; });
+    QTest::mouseClick(w->Canvas1(), Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(opened.isEmpty());
+    QTest::mouseClick(w->LinkLabel1(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(opened, QStringList{w->LinkLabel1()->URL});
+    QCOMPARE(w->LinkLabel1()->TextColor(), Zafo::Color(0x0433FF));
+    Zafo::SetUrlOpenerHook(nullptr);
   }
 
   void ratingChangeReachesApp() {

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+#include "platform/UrlOpener.h"
+
 
 HyperlinkLabel::HyperlinkLabel(QWidget* parent) : Zafo::Label(parent) {}
 
@@ -60,9 +62,7 @@ bool HyperlinkLabel::Event_MouseDown(int x, int y) {
 
 void HyperlinkLabel::Event_MouseUp(int x, int y) {
   const bool inside = 0 < x && 0 < y && x < width() && y < height();
-  if (inside) {
-    // GAP(kit): open OpenedAddress() with the system's URL opener seam once it has landed.
-  }
+  if (inside) Zafo::OpenURL(OpenedAddress());
   SetTextColor(LinkColor);
   if (MouseUp) MouseUp(this, x, y);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "platform/Sound.h"
 
 namespace Zafo {
 namespace {
@@ -185,8 +186,7 @@ bool IsReturnKey(const QString& keyText) {
 void PlayKeySound() {
   ::App* app = Zafo::App();
   if (!app || !app->settSoundTippen) return;
-  // GAP(kit): play KeySoundFile from the resource folder through the sound player seam
-  // once it has landed.
+  PlayResourceSound(QString::fromLatin1(KeySoundFile));
 }
 
 }  // namespace Zafo

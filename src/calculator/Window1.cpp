@@ -21,6 +21,7 @@
 #include "platform/GraffitiWindowNotifier.h"
 #include "platform/MessageBox.h"
 #include "platform/GraffitiRating.h"
+#include "platform/GraffitiTooltip.h"
 #include "platform/Exceptions.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
@@ -266,7 +267,11 @@ void Window1::_CreateControls0() {
   title->SetBackdrop(Zafo::Zafo2024__klein205_33());
   place(title, 20, 230, 205, 33);
 
-  // 21 tooltipController: GAP(pack).
+  // 21 tooltipController
+  auto* tooltips = new GraffitiTooltip(this);
+  controls_.Register(QStringLiteral("tooltipController"), tooltips);
+  connect(tooltips, &GraffitiTooltip::ItemHidden, this,
+          [this](GraffitiTooltip* t, GraffitiTooltipItem* i) { tooltipController_ItemHidden(t, i); });
 
   // 22 GraffitiRating1
   auto* rating = new GraffitiRating(area_);
@@ -385,6 +390,9 @@ Zafo::Label* Window1::lblBruttoTitel() const {
 }
 Zafo::Label* Window1::Label2() const { return controls_.Get<Zafo::Label>("Label2"); }
 Zafo::Canvas* Window1::canTitel() const { return controls_.Get<Zafo::Canvas>("canTitel"); }
+GraffitiTooltip* Window1::tooltipController() const {
+  return controls_.Get<GraffitiTooltip>("tooltipController");
+}
 GraffitiRating* Window1::GraffitiRating1() const {
   return controls_.Get<GraffitiRating>("GraffitiRating1");
 }
@@ -469,6 +477,8 @@ bool Window1::Label5_MouseDown(Zafo::Label*, int, int) { return false; }
 void Window1::Label5_MouseMove(Zafo::Label* l, int x, int y) { lblZafoAnteil_MouseMove(l, x, y); }
 void Window1::Label5_MouseExit(Zafo::Label*) {}
 void Window1::Label5_MouseEnter(Zafo::Label*) {}
+
+void Window1::tooltipController_ItemHidden(GraffitiTooltip*, GraffitiTooltipItem*) {}
 
 // ---- Rating control
 

@@ -16,6 +16,8 @@
 class GraffitiNote;
 class GraffitiRating;
 class GraffitiSettings;
+class GraffitiTooltip;
+class GraffitiTooltipItem;
 class GraffitiWindowNotifier;
 class LinkLabel;
 class QAction;
@@ -68,7 +70,7 @@ class Window1 : public QMainWindow {
   Zafo::Label* lblBruttoTitel() const;
   Zafo::Label* Label2() const;
   Zafo::Canvas* canTitel() const;
-  // GAP(pack): tooltipController (GraffitiTooltip).
+  GraffitiTooltip* tooltipController() const;
   GraffitiRating* GraffitiRating1() const;
   QTimer* Timer1() const;
   GraffitiWindowNotifier* controller() const;
@@ -104,7 +106,7 @@ class Window1 : public QMainWindow {
   virtual bool txtBrutto_KeyDown(Zafo::TextField* field, const QString& key);
   virtual void canBruttoTitel_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
   virtual void lblBruttoTitel_Opening(Zafo::Label* label);
-  // GAP(pack): tooltipController_ItemHidden.
+  virtual void tooltipController_ItemHidden(GraffitiTooltip* tooltips, GraffitiTooltipItem* item);
   virtual void GraffitiRating1_ValueChange(GraffitiRating* rating);
   virtual void GraffitiRating1_Closing(GraffitiRating* rating);
   virtual void controller_NoteShown(GraffitiWindowNotifier* notifier, GraffitiNote* note);
