@@ -1,0 +1,201 @@
+#include "HelpViewerWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <exception>
+
+#include "app/MainMenuBar.h"
+#include "info/Toolbar_Hilfe.h"
+#include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
+
+HelpViewerWindow::HelpViewerWindow(const QUrl& startPage, const QUrl& homePage)
+    : startPage_(startPage), homePage_(homePage) {}
+
+HelpViewerWindow::~HelpViewerWindow() {
+  // The page goes before its profile.
+  delete htmlViewer1_;
+  htmlViewer1_ = nullptr;
+}
+
+void HelpViewerWindow::Construct() {
+  Layout();
+  CreateControls();
+  toolbar_Hilfe1_->RaiseOpening();
+  Event_Opening();
+  show();
+}
+
+void HelpViewerWindow::Layout() {
+  setWindowTitle(QStringLiteral("Hilfe"));
+  resize(1204, 676);
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  // An ordinary document window with close, minimise and maximise buttons.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+}
+
+void HelpViewerWindow::CreateControls() {
+  SetUpMenuBar();
+  CreateControls0();
+}
+
+void HelpViewerWindow::CreateControls0() {
+  // 1. The web view, on a profile that stores nothing on disk.
+  profile_ = new QWebEngineProfile(this);
+  htmlViewer1_ = new QWebEngineView(profile_, this);
+  htmlViewer1_->setObjectName(QStringLiteral("HTMLViewer1"));
+  htmlViewer1_->setEnabled(true);
+  htmlViewer1_->setFocusPolicy(Qt::StrongFocus);
+  htmlViewer1_->setToolTip(QString());
+  setCentralWidget(htmlViewer1_);
+
+  // 2. The view's own edit actions under the Edit items' names.
+  RegisterMenuHandler(QStringLiteral("EditClear"), [] { return false; }, nullptr);
+  const struct {
+    const char* item;
+    QWebEnginePage::WebAction action;
+  } editActions[] = {{"EditCopy", QWebEnginePage::Copy},
+                     {"EditCut", QWebEnginePage::Cut},
+                     {"EditPaste", QWebEnginePage::Paste},
+                     {"EditSelectAll", QWebEnginePage::SelectAll}};
+  for (const auto& e : editActions) {
+    QWebEngineView* view = htmlViewer1_;
+    const QWebEnginePage::WebAction action = e.action;
+    RegisterMenuHandler(
+        QString::fromLatin1(e.item),
+        [view, action] {
+          view->triggerPageAction(action);
+          return true;
+        },
+        view->pageAction(action));
+  }
+
+  // 3. The view's notifications.
+  connect(htmlViewer1_, &QWebEngineView::titleChanged, this,
+          [this](const QString& title) { HTMLViewer1_TitleChanged(htmlViewer1_, title); });
+  connect(htmlViewer1_, &QWebEngineView::loadFinished, this,
+          [this](bool) { HTMLViewer1_DocumentComplete(htmlViewer1_, htmlViewer1_->url()); });
+
+  // 4. The toolbar along the top edge.
+  toolbar_Hilfe1_ = new Toolbar_Hilfe(this);
+  toolbar_Hilfe1_->setEnabled(true);
+  toolbar_Hilfe1_->setVisible(true);
+  addToolBar(Qt::TopToolBarArea, toolbar_Hilfe1_);
+  connect(toolbar_Hilfe1_, &QToolBar::actionTriggered, this,
+          [this](QAction* item) { Toolbar_Hilfe1_Pressed(toolbar_Hilfe1_, item); });
+  connect(toolbar_Hilfe1_, &Toolbar_Hilfe::Opening, this,
+          [this] { Toolbar_Hilfe1_Opening(toolbar_Hilfe1_); });
+}
+
+void HelpViewerWindow::SetUpMenuBar() {
+  // The application's menu bar, as every window of the program shows it. File > Exit quits
+  // the whole program; the Edit items go to the handlers registered under their names.
+  menuBar_ = new ::MainMenuBar;
+  setMenuBar(menuBar_);
+  if (QAction* quit = menuBar_->ItemByName(QStringLiteral("FileQuit"))) {
+    disconnect(quit, &QAction::triggered, nullptr, nullptr);
+    connect(quit, &QAction::triggered, this, &HelpViewerWindow::QuitRequested);
+  }
+  if (QMenu* edit = menuBar_->MenuByName(QStringLiteral("EditMenu"))) {
+    for (QAction* item : edit->actions()) {
+      if (item->isSeparator()) continue;
+      disconnect(item, &QAction::triggered, nullptr, nullptr);
+      const QString name = item->objectName();
+      connect(item, &QAction::triggered, this, [this, name] { RunMenuHandler(name); });
+      // Items without a handler of the view, and Delete, which it does not handle, stay
+      // off; the others follow what the page allows.
+      item->setEnabled(false);
+    }
+  }
+}
+
+void HelpViewerWindow::RegisterMenuHandler(const QString& itemName, std::function<bool()> handler,
+                                           QAction* enabledBy) {
+  menuHandlers_.insert(itemName, std::move(handler));
+  QAction* item = menuBar_ ? menuBar_->ItemByName(itemName) : nullptr;
+  if (!item || !enabledBy) return;
+  item->setEnabled(enabledBy->isEnabled());
+  connect(enabledBy, &QAction::changed, item,
+          [item, enabledBy] { item->setEnabled(enabledBy->isEnabled()); });
+}
+
+bool HelpViewerWindow::RunMenuHandler(const QString& itemName) {
+  const auto it = menuHandlers_.constFind(itemName);
+  return it != menuHandlers_.constEnd() && it.value()();
+}
+
+void HelpViewerWindow::HTMLViewer1_TitleChanged(QWebEngineView*, const QString& title) {
+  setWindowTitle(title);
+  emit TitleChanged(title);
+}
+
+void HelpViewerWindow::HTMLViewer1_DocumentComplete(QWebEngineView*, const QUrl&) {
+  UpdateNavigation();
+}
+
+void HelpViewerWindow::Toolbar_Hilfe1_Opening(Toolbar_Hilfe*) { UpdateNavigation(); }
+
+void HelpViewerWindow::Event_Opening() { htmlViewer1_->load(startPage_); }
+
+void HelpViewerWindow::UpdateNavigation() {
+  QWebEngineHistory* history = htmlViewer1_->history();
+  toolbar_Hilfe1_->tiZurueck->setEnabled(history->canGoBack());
+  toolbar_Hilfe1_->tiVor->setEnabled(history->canGoForward());
+  emit NavigationUpdated(toolbar_Hilfe1_->tiZurueck->isEnabled(),
+                         toolbar_Hilfe1_->tiVor->isEnabled(), htmlViewer1_->url());
+}
+
+void HelpViewerWindow::Toolbar_Hilfe1_Pressed(Toolbar_Hilfe*, QAction* item) {
+  try {
+    const QString name = item ? item->objectName() : QString();
+    if (name == QLatin1String("tiZurueck")) {
+      if (htmlViewer1_->history()->canGoBack()) htmlViewer1_->back();
+    } else if (name == QLatin1String("tiVor")) {
+      if (htmlViewer1_->history()->canGoForward()) htmlViewer1_->forward();
+    } else if (name == QLatin1String("tiHome")) {
+      htmlViewer1_->load(homePage_);
+    } else if (name == QLatin1String("tiReaload")) {
+      // Redrawn at once; the page is not requested again.
+      htmlViewer1_->repaint();
+      if (QWidget* content = htmlViewer1_->focusProxy()) content->repaint();
+    } else if (name == QLatin1String("tiPrint")) {
+      PrintPage();
+    } else if (name == QLatin1String("tiExit")) {
+      close();
+    }
+  } catch (const Zafo::RuntimeException& e) {
+    Zafo::MsgBox(e.Message());
+  } catch (const std::exception& e) {
+    Zafo::MsgBox(QString::fromUtf8(e.what()));
+  }
+}
+
+void HelpViewerWindow::PrintPage() {
+  if (printer_)
+    throw Zafo::RuntimeException(
+        QStringLiteral("Die Seite wird noch gedruckt. Bitte warten Sie, bis der Druck fertig ist."));
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  printer_ = std::move(printer);
+  connect(
+      htmlViewer1_, &QWebEngineView::printFinished, this,
+      [this](bool) { printer_.reset(); }, Qt::SingleShotConnection);
+  htmlViewer1_->print(printer_.get());
+}
+
+void HelpViewerWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (closed_) return;
+  closed_ = true;
+  emit Closed();
+}

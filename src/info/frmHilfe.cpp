@@ -1,0 +1,144 @@
+#include "info/frmHilfe.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonObject>
+
+#include "BuildConfig.h"
+#include "info/HelpViewerProtocol.h"
+#include "platform/Exceptions.h"
+#include "platform/Shutdown.h"
+#include "platform/WindowRegistry.h"
+
+namespace P = Zafo::HelpViewerProtocol;
+
+namespace {
+
+struct Addresses {
+  QUrl start = QUrl(QString::fromUtf8(BuildConfig::HelpSite) + QStringLiteral("/hilfe/zafo/"));
+  QUrl home = QUrl(QString::fromUtf8(BuildConfig::PlixSite) + QStringLiteral("/hilfe"));
+};
+
+Addresses& addresses() {
+  static Addresses a;
+  return a;
+}
+
+// How long the viewer may take to close its window and end before it is stopped.
+constexpr int ViewerEndMilliseconds = 5000;
+
+}  // namespace
+
+frmHilfe::frmHilfe() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_DontShowOnScreen);
+}
+
+frmHilfe::~frmHilfe() {
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished(1000);
+  }
+}
+
+QUrl frmHilfe::StartPage() { return addresses().start; }
+QUrl frmHilfe::HomePage() { return addresses().home; }
+void frmHilfe::SetAddresses(const QUrl& startPage, const QUrl& homePage) {
+  addresses().start = startPage;
+  addresses().home = homePage;
+}
+
+QString frmHilfe::ViewerProgram() {
+#ifdef Q_OS_WIN
+  const QString name = QStringLiteral("ZafoHilfe.exe");
+#else
+  const QString name = QStringLiteral("ZafoHilfe");
+#endif
+  return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+void frmHilfe::Construct() {
+  setWindowTitle(QStringLiteral("Hilfe"));
+  connect(&process_, &QProcess::readyReadStandardOutput, this, &frmHilfe::ReadViewer);
+  connect(&process_, &QProcess::finished, this, &frmHilfe::ViewerEnded);
+  // The viewer's warnings join the program's own.
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.setProgram(ViewerProgram());
+  process_.setArguments({});
+  process_.start(QIODevice::ReadWrite);
+  if (!process_.waitForStarted())
+    throw Zafo::RuntimeException(
+        QStringLiteral("Die Hilfe konnte nicht gestartet werden (%1): %2")
+            .arg(QDir::toNativeSeparators(ViewerProgram()), process_.errorString()));
+  Send(P::Open, {{QLatin1String("start"), StartPage().toString()},
+                 {QLatin1String("home"), HomePage().toString()}});
+}
+
+void frmHilfe::Show() { Send(P::Show); }
+
+void frmHilfe::setVisible(bool visible) {
+  // This object only stands for the viewer's window; it never maps a window of its own.
+  if (visible) Show();
+}
+
+void frmHilfe::Send(const char* command, const QJsonObject& arguments) {
+  if (process_.state() != QProcess::Running) return;
+  QJsonObject message = arguments;
+  message.insert(QLatin1String("do"), QLatin1String(command));
+  process_.write(P::Line(message));
+}
+
+void frmHilfe::ReadViewer() {
+  pending_ += process_.readAllStandardOutput();
+  qsizetype end;
+  while ((end = pending_.indexOf('\n')) >= 0) {
+    const QJsonObject event = P::Parse(pending_.left(end));
+    pending_.remove(0, end + 1);
+    const QString what = event.value(QLatin1String("event")).toString();
+    if (what == QLatin1String(P::Title)) {
+      setWindowTitle(event.value(QLatin1String("text")).toString());
+      emit StateChanged();
+    } else if (what == QLatin1String(P::Navigation)) {
+      backEnabled_ = event.value(QLatin1String("back")).toBool();
+      forwardEnabled_ = event.value(QLatin1String("forward")).toBool();
+      currentAddress_ = QUrl(event.value(QLatin1String("url")).toString());
+      emit StateChanged();
+    } else if (what == QLatin1String(P::Quit)) {
+      Zafo::Quit();
+      return;
+    } else if (what == QLatin1String(P::Closed)) {
+      // The viewer's window was closed there: this window is gone as well.
+      close();
+      return;
+    }
+  }
+}
+
+void frmHilfe::ViewerEnded() {
+  // The viewer ended (its window closed, or it failed): this window closes too.
+  if (!finished_) close();
+}
+
+void frmHilfe::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Finish();
+}
+
+void frmHilfe::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (process_.state() != QProcess::NotRunning) {
+    Send(P::Close);
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(ViewerEndMilliseconds)) {
+      process_.kill();
+      process_.waitForFinished(1000);
+    }
+  }
+  Zafo::WindowRegistry::Remove(QString::fromLatin1(RegisteredName), this);
+}
+
+namespace Zafo {
+::frmHilfe* frmHilfe() { return AccessWindow<::frmHilfe>(); }
+}  // namespace Zafo

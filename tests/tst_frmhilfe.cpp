@@ -1,0 +1,111 @@
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "info/HelpViewerProtocol.h"
+#include "info/frmHilfe.h"
+#include "platform/WindowRegistry.h"
+#include "support/PageServer.h"
+#include "testmain.h"
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
+
+namespace {
+constexpr int LoadTimeout = 30000;
+
+bool processAlive(qint64 pid) {
+#ifdef Q_OS_UNIX
+  return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+#else
+  Q_UNUSED(pid);
+  return false;
+#endif
+}
+}  // namespace
+
+class TestFrmHilfe : public QObject {
+  Q_OBJECT
+
+  ZafoTest::PageServer server;
+
+ private slots:
+  void initTestCase() {
+    server.SetPage(QStringLiteral("/hilfe/zafo/"),
+                   "<html><head><title>Zafo Hilfe</title></head><body>Hallo</body></html>");
+    frmHilfe::SetAddresses(server.Url(QStringLiteral("/hilfe/zafo/")),
+                           server.Url(QStringLiteral("/hilfe")));
+  }
+
+  void oneWindowShownAgainWithoutLoading() {
+    QPointer<frmHilfe> help = Zafo::frmHilfe();
+    QVERIFY(help);
+    QCOMPARE(help->Title(), QStringLiteral("Hilfe"));
+    QVERIFY(!help->BackEnabled() && !help->ForwardEnabled());
+    help->Show();
+    QTRY_COMPARE_WITH_TIMEOUT(help->Title(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(help->CurrentAddress(), frmHilfe::StartPage(), LoadTimeout);
+    QVERIFY(!help->BackEnabled() && !help->ForwardEnabled());
+    QCOMPARE(server.RequestCount(QStringLiteral("/hilfe/zafo/")), 1);
+
+    // Asking again gives the same window; showing it again loads nothing.
+    QCOMPARE(Zafo::frmHilfe(), help.data());
+    Zafo::frmHilfe()->show();
+    QTest::qWait(500);
+    QCOMPARE(server.RequestCount(QStringLiteral("/hilfe/zafo/")), 1);
+    QCOMPARE(help->Title(), QStringLiteral("Zafo Hilfe"));
+    QVERIFY(processAlive(help->ProcessId()));
+
+    // Closing ends the viewer and unregisters the window.
+    const qint64 pid = help->ProcessId();
+    help->close();
+    QTRY_VERIFY(help.isNull());
+    QVERIFY(!processAlive(pid));
+    QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmHilfe::RegisteredName)));
+
+    // The next one starts afresh at the start page.
+    QPointer<frmHilfe> next = Zafo::frmHilfe();
+    QCOMPARE(next->Title(), QStringLiteral("Hilfe"));
+    QVERIFY(next->ProcessId() != pid);
+    QTRY_COMPARE_WITH_TIMEOUT(next->Title(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    QCOMPARE(server.RequestCount(QStringLiteral("/hilfe/zafo/")), 2);
+    next->close();
+    QTRY_VERIFY(next.isNull());
+  }
+
+  void viewerClosedThereClosesTheWindowHere() {
+    QPointer<frmHilfe> help = Zafo::frmHilfe();
+    QTRY_COMPARE_WITH_TIMEOUT(help->Title(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    const qint64 pid = help->ProcessId();
+#ifdef Q_OS_UNIX
+    ::kill(pid_t(pid), SIGTERM);  // the viewer goes away without a word
+#endif
+    QTRY_VERIFY_WITH_TIMEOUT(help.isNull(), LoadTimeout);
+    QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmHilfe::RegisteredName)));
+  }
+
+  void viewerEndsWhenTheProgramGoes() {
+    // The program's end (also a kill) closes the viewer's input; the viewer then ends.
+    QProcess viewer;
+    viewer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    viewer.start(frmHilfe::ViewerProgram(), {});
+    QVERIFY(viewer.waitForStarted());
+    namespace P = Zafo::HelpViewerProtocol;
+    viewer.write(P::Line({{QLatin1String("do"), QLatin1String(P::Open)},
+                          {QLatin1String("start"), frmHilfe::StartPage().toString()},
+                          {QLatin1String("home"), frmHilfe::HomePage().toString()}}));
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += viewer.readAllStandardOutput()).contains("\"navigation\""),
+                             LoadTimeout);
+    viewer.closeWriteChannel();
+    QVERIFY(viewer.waitForFinished(10000));
+    QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+    output += viewer.readAllStandardOutput();
+    QVERIFY(output.contains("\"closed\""));
+  }
+};
+
+ZAFO_TEST_MAIN(TestFrmHilfe)
+#include "tst_frmhilfe.moc"

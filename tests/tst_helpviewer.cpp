@@ -1,0 +1,239 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <QtTest>
+#include <memory>
+
+#include "app/MainMenuBar.h"
+#include "helpers/hilfe/HelpViewerWindow.h"
+#include "info/Toolbar_Hilfe.h"
+#include "support/PageServer.h"
+#include "testmain.h"
+
+namespace {
+constexpr int LoadTimeout = 30000;
+
+QByteArray page(const char* title, const char* body) {
+  return QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>") + title +
+         "</title></head><body>" + body + "</body></html>";
+}
+}  // namespace
+
+class TestHelpViewer : public QObject {
+  Q_OBJECT
+
+  ZafoTest::PageServer server;
+  std::unique_ptr<HelpViewerWindow> window;
+  std::unique_ptr<QSignalSpy> navigations;
+
+  void open() {
+    window = std::make_unique<HelpViewerWindow>(server.Url(QStringLiteral("/hilfe/zafo/")),
+                                                server.Url(QStringLiteral("/hilfe")));
+    navigations = std::make_unique<QSignalSpy>(window.get(), &HelpViewerWindow::NavigationUpdated);
+    window->Construct();
+  }
+  // Waits for the next completed document.
+  bool nextDocument() {
+    const qsizetype before = navigations->count();
+    (void)QTest::qWaitFor([&] { return navigations->count() > before; }, LoadTimeout);
+    return navigations->count() > before;
+  }
+  // Clicks the link of that id with the mouse, as a user does (a scripted click would not
+  // count as the user's, and the engine would skip the page it leaves when going back).
+  bool clickLink(const QString& id) {
+    QPoint centre(-1, -1);
+    bool answered = false;
+    window->HTMLViewer1()->page()->runJavaScript(
+        QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                       "return [r.left+r.width/2, r.top+r.height/2];})()")
+            .arg(id),
+        [&](const QVariant& v) {
+          const QVariantList xy = v.toList();
+          if (xy.size() == 2) centre = QPoint(int(xy[0].toDouble()), int(xy[1].toDouble()));
+          answered = true;
+        });
+    if (!QTest::qWaitFor([&] { return answered; }, LoadTimeout) || centre.x() < 0) return false;
+    QWidget* content = window->HTMLViewer1()->focusProxy();
+    if (!content) return false;
+    QTest::mouseClick(content, Qt::LeftButton, {}, centre);
+    return true;
+  }
+  Toolbar_Hilfe* bar() const { return window->Toolbar_Hilfe1(); }
+  void press(QAction* item) { item->trigger(); }
+
+ private slots:
+  void initTestCase() {
+    server.SetPage(QStringLiteral("/hilfe/zafo/"),
+                   page("Zafo Hilfe", "<p id=\"text\">Hallo Hilfe</p>"
+                                      "<a id=\"next\" href=\"/hilfe/zafo/seite2\">weiter</a>"));
+    server.SetPage(QStringLiteral("/hilfe/zafo/seite2"), page("Seite 2", "<p>Zwei</p>"));
+    server.SetPage(QStringLiteral("/hilfe"), page("Plixwerk Hilfe", "<p>Index</p>"));
+  }
+
+  void cleanup() {
+    navigations.reset();
+    window.reset();
+  }
+
+  void opensWithDesignStateThenFollowsThePageTitle() {
+    const int requestsBefore = server.RequestCount(QStringLiteral("/hilfe/zafo/"));
+    open();
+    // Before the first document completes.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Hilfe"));
+    QCOMPARE(window->size(), QSize(1204, 676));
+    QVERIFY(window->isVisible());
+    QVERIFY(!bar()->tiZurueck->isEnabled());
+    QVERIFY(!bar()->tiVor->isEnabled());
+    for (QAction* item : {bar()->tiHome, bar()->tiReaload, bar()->tiPrint, bar()->tiExit})
+      QVERIFY(item->isEnabled());
+    QVERIFY(window->HTMLViewer1()->page()->profile()->isOffTheRecord());
+
+    QVERIFY(nextDocument());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    QCOMPARE(server.RequestCount(QStringLiteral("/hilfe/zafo/")), requestsBefore + 1);
+    QVERIFY(!bar()->tiZurueck->isEnabled());
+    QVERIFY(!bar()->tiVor->isEnabled());
+  }
+
+  void toolbarItems() {
+    open();
+    struct Row {
+      QAction* item;
+      const char* name;
+      const char* caption;
+      bool separator;
+    };
+    const Row rows[] = {{bar()->tiZurueck, "tiZurueck", "Zurück", false},
+                        {bar()->tiVor, "tiVor", "Vor", false},
+                        {bar()->ToolItem3, "ToolItem3", "Untitled", true},
+                        {bar()->tiHome, "tiHome", "Start", false},
+                        {bar()->tiReaload, "tiReaload", "Reload", false},
+                        {bar()->tiPrint, "tiPrint", "Drucken", false},
+                        {bar()->ToolItem11, "ToolItem11", "Untitled", true},
+                        {bar()->tiExit, "tiExit", "Schließen", false}};
+    QCOMPARE(bar()->actions().size(), 8);
+    for (int i = 0; i < 8; ++i) {
+      QCOMPARE(bar()->actions().at(i), rows[i].item);
+      QCOMPARE(rows[i].item->objectName(), QString::fromLatin1(rows[i].name));
+      QCOMPARE(rows[i].item->text(), QString::fromUtf8(rows[i].caption));
+      QCOMPARE(rows[i].item->isSeparator(), rows[i].separator);
+    }
+  }
+
+  void backAndForwardFollowTheHistory() {
+    open();
+    QVERIFY(nextDocument());
+    QVERIFY(clickLink(QStringLiteral("next")));
+    QVERIFY(nextDocument());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Seite 2"), LoadTimeout);
+    QVERIFY(bar()->tiZurueck->isEnabled());
+    QVERIFY(!bar()->tiVor->isEnabled());
+
+    press(bar()->tiZurueck);
+    QVERIFY(nextDocument());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    QVERIFY(!bar()->tiZurueck->isEnabled());  // the start page was the first document
+    QVERIFY(bar()->tiVor->isEnabled());
+
+    press(bar()->tiVor);
+    QVERIFY(nextDocument());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Seite 2"), LoadTimeout);
+    QVERIFY(bar()->tiZurueck->isEnabled());
+    QVERIFY(!bar()->tiVor->isEnabled());
+
+    // A stale button does nothing: at the end of the history "Vor" cannot go anywhere.
+    bar()->tiVor->setEnabled(true);
+    const qsizetype before = navigations->count();
+    press(bar()->tiVor);
+    QTest::qWait(300);
+    QCOMPARE(navigations->count(), before);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Seite 2"));
+  }
+
+  void homeLoadsTheIndexAsAFurtherEntry() {
+    open();
+    QVERIFY(nextDocument());
+    press(bar()->tiHome);
+    QVERIFY(nextDocument());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Plixwerk Hilfe"),
+                              LoadTimeout);
+    QCOMPARE(window->HTMLViewer1()->url(), server.Url(QStringLiteral("/hilfe")));
+    QVERIFY(bar()->tiZurueck->isEnabled());
+    press(bar()->tiZurueck);
+    QVERIFY(nextDocument());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+  }
+
+  void reloadOnlyRedraws() {
+    open();
+    QVERIFY(nextDocument());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    const int requests = int(server.Requests().size());
+    const int entries = window->HTMLViewer1()->history()->count();
+    press(bar()->tiReaload);
+    QTest::qWait(500);
+    QCOMPARE(int(server.Requests().size()), requests);
+    QCOMPARE(window->HTMLViewer1()->history()->count(), entries);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zafo Hilfe"));
+  }
+
+  void separatorsDoNothing() {
+    open();
+    ZafoTest::shownMessages().clear();
+    press(bar()->ToolItem3);
+    press(bar()->ToolItem11);
+    QVERIFY(window->isVisible());
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  void titleFollowsExactlyAlsoWhenEmpty() {
+    open();
+    QVERIFY(nextDocument());
+    QSignalSpy titles(window.get(), &HelpViewerWindow::TitleChanged);
+    window->HTMLViewer1()->page()->runJavaScript(QStringLiteral("document.title = 'Über – Zafo | Hilfe';"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Über – Zafo | Hilfe"),
+                              LoadTimeout);
+    window->HTMLViewer1()->page()->runJavaScript(QStringLiteral("document.title = '';"));
+    QTRY_VERIFY_WITH_TIMEOUT(titles.count() >= 2, LoadTimeout);
+    QCOMPARE(window->windowTitle(), titles.last().at(0).toString());
+  }
+
+  void editItemsActOnThePage() {
+    open();
+    QVERIFY(nextDocument());
+    ::MainMenuBar* bar = window->MenuBar();
+    QVERIFY(bar);
+    QCOMPARE(window->menuBar(), bar);
+    QVERIFY(!bar->ItemByName(QStringLiteral("EditUndo"))->isEnabled());
+    QVERIFY(!bar->ItemByName(QStringLiteral("EditClear"))->isEnabled());
+    QVERIFY(!window->RunMenuHandler(QStringLiteral("EditClear")));  // not handled
+    QVERIFY(!window->RunMenuHandler(QStringLiteral("EditUndo")));   // no handler of the view
+
+    QApplication::clipboard()->clear();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->ItemByName(QStringLiteral("EditSelectAll"))->isEnabled(),
+                             LoadTimeout);
+    bar->ItemByName(QStringLiteral("EditSelectAll"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->HTMLViewer1()->hasSelection(), LoadTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->ItemByName(QStringLiteral("EditCopy"))->isEnabled(), LoadTimeout);
+    bar->ItemByName(QStringLiteral("EditCopy"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::clipboard()->text().contains(QStringLiteral("Hallo Hilfe")),
+                             LoadTimeout);
+  }
+
+  void exitClosesTheWindow() {
+    open();
+    QSignalSpy closed(window.get(), &HelpViewerWindow::Closed);
+    press(bar()->tiExit);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!window->isVisible());
+  }
+};
+
+ZAFO_TEST_MAIN(TestHelpViewer)
+#include "tst_helpviewer.moc"
