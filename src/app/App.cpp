@@ -27,7 +27,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   PackageInfo = QString::fromUtf8(BuildConfig::FileDescription);
 
   setApplicationName(QStringLiteral("Zafo"));
-  setApplicationDisplayName(QStringLiteral("Zafo. 2024"));
+  // No application display name: Qt would append it to every window title, and the
+  // windows set their titles themselves.
   setApplicationVersion(Version);
   setOrganizationName(LongVersion);
   // The main window is only hidden while the compact window is open; quitting always goes
