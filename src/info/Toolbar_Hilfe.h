@@ -1,37 +1,24 @@
 // The help viewer's toolbar: back, forward, start, reload, print and close, with two
-// separators. Each item is a QAction whose object name is the name of the member that
-// holds it; the toolbar reports a press through actionTriggered(QAction*).
+// separators. Each item's name is the name of the member that holds it.
 #pragma once
 
-#include <QToolBar>
+#include <QPointer>
 
-class QAction;
+#include "platform/Toolbar.h"
 
-class Toolbar_Hilfe : public QToolBar {
+class Toolbar_Hilfe : public Zafo::Toolbar {
   Q_OBJECT
  public:
   explicit Toolbar_Hilfe(QWidget* parent = nullptr);
 
-  QAction* tiZurueck = nullptr;
-  QAction* tiVor = nullptr;
-  QAction* ToolItem3 = nullptr;
-  QAction* tiHome = nullptr;
-  QAction* tiReaload = nullptr;
-  QAction* tiPrint = nullptr;
-  QAction* ToolItem11 = nullptr;
-  QAction* tiExit = nullptr;
-
-  // The item of that name, or nullptr.
-  QAction* ItemByName(const QString& name) const;
-
-  // Raises Opening; the owning window calls it once its controls exist.
-  void RaiseOpening() { emit Opening(); }
-
- signals:
-  void Opening();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  QPointer<Zafo::ToolbarButton> tiZurueck;
+  QPointer<Zafo::ToolbarButton> tiVor;
+  QPointer<Zafo::ToolbarButton> ToolItem3;
+  QPointer<Zafo::ToolbarButton> tiHome;
+  QPointer<Zafo::ToolbarButton> tiReaload;
+  QPointer<Zafo::ToolbarButton> tiPrint;
+  QPointer<Zafo::ToolbarButton> ToolItem11;
+  QPointer<Zafo::ToolbarButton> tiExit;
 
  private:
   void Constructor();

@@ -28,7 +28,7 @@ HelpViewerWindow::~HelpViewerWindow() {
 void HelpViewerWindow::Construct() {
   Layout();
   CreateControls();
-  toolbar_Hilfe1_->RaiseOpening();
+  toolbar_Hilfe1_->Open();
   Event_Opening();
   show();
 }
@@ -88,12 +88,11 @@ void HelpViewerWindow::CreateControls0() {
   // 4. The toolbar along the top edge.
   toolbar_Hilfe1_ = new Toolbar_Hilfe(this);
   toolbar_Hilfe1_->setEnabled(true);
-  toolbar_Hilfe1_->setVisible(true);
   addToolBar(Qt::TopToolBarArea, toolbar_Hilfe1_);
-  connect(toolbar_Hilfe1_, &QToolBar::actionTriggered, this,
-          [this](QAction* item) { Toolbar_Hilfe1_Pressed(toolbar_Hilfe1_, item); });
-  connect(toolbar_Hilfe1_, &Toolbar_Hilfe::Opening, this,
-          [this] { Toolbar_Hilfe1_Opening(toolbar_Hilfe1_); });
+  toolbar_Hilfe1_->Pressed = [this](Zafo::Toolbar* toolbar, Zafo::ToolbarButton* item) {
+    Toolbar_Hilfe1_Pressed(toolbar, item);
+  };
+  toolbar_Hilfe1_->Opening = [this](Zafo::Toolbar* toolbar) { Toolbar_Hilfe1_Opening(toolbar); };
 }
 
 void HelpViewerWindow::SetUpMenuBar() {
@@ -142,7 +141,7 @@ void HelpViewerWindow::HTMLViewer1_DocumentComplete(QWebEngineView*, const QUrl&
   UpdateNavigation();
 }
 
-void HelpViewerWindow::Toolbar_Hilfe1_Opening(Toolbar_Hilfe*) { UpdateNavigation(); }
+void HelpViewerWindow::Toolbar_Hilfe1_Opening(Zafo::Toolbar*) { UpdateNavigation(); }
 
 void HelpViewerWindow::Event_Opening() { htmlViewer1_->load(startPage_); }
 
@@ -154,9 +153,9 @@ void HelpViewerWindow::UpdateNavigation() {
                          toolbar_Hilfe1_->tiVor->isEnabled(), htmlViewer1_->url());
 }
 
-void HelpViewerWindow::Toolbar_Hilfe1_Pressed(Toolbar_Hilfe*, QAction* item) {
+void HelpViewerWindow::Toolbar_Hilfe1_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton* item) {
   try {
-    const QString name = item ? item->objectName() : QString();
+    const QString name = item ? item->Name() : QString();
     if (name == QLatin1String("tiZurueck")) {
       if (htmlViewer1_->history()->canGoBack()) htmlViewer1_->back();
     } else if (name == QLatin1String("tiVor")) {

@@ -11,6 +11,10 @@
 
 class QAction;
 class QPrinter;
+namespace Zafo {
+class Toolbar;
+class ToolbarButton;
+}  // namespace Zafo
 class QWebEngineProfile;
 class QWebEngineView;
 class MainMenuBar;
@@ -55,8 +59,8 @@ class HelpViewerWindow : public QMainWindow {
 
   void HTMLViewer1_TitleChanged(QWebEngineView* sender, const QString& title);
   void HTMLViewer1_DocumentComplete(QWebEngineView* sender, const QUrl& url);
-  void Toolbar_Hilfe1_Pressed(Toolbar_Hilfe* sender, QAction* item);
-  void Toolbar_Hilfe1_Opening(Toolbar_Hilfe* sender);
+  void Toolbar_Hilfe1_Pressed(Zafo::Toolbar* sender, Zafo::ToolbarButton* item);
+  void Toolbar_Hilfe1_Opening(Zafo::Toolbar* sender);
   void Event_Opening();
 
   void UpdateNavigation();
