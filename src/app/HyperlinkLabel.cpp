@@ -5,7 +5,6 @@
 
 #include "platform/UrlOpener.h"
 
-
 HyperlinkLabel::HyperlinkLabel(QWidget* parent) : Zafo::Label(parent) {}
 
 bool HyperlinkLabel::IsEventImplemented(const QString& eventName) const {

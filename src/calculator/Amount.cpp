@@ -162,8 +162,7 @@ AmountResult NetToGross(const QString& netText, const QString& rateText, const Q
   return {AmountText(g, locale), AmountText(v, locale)};
 }
 
-AmountResult GrossToNet(const QString& grossText, const QString& rateText,
-                        const QLocale& locale) {
+AmountResult GrossToNet(const QString& grossText, const QString& rateText, const QLocale& locale) {
   const double r = AmountFromText(rateText, locale);
   const double f = (r + 100.0) / 100.0;
   const double g = AmountFromText(grossText, locale);
@@ -179,9 +178,7 @@ QString ReformattedAmount(const QString& fieldText, const QLocale& locale) {
   return AmountText(value, locale);
 }
 
-bool IsReturnKey(const QString& keyText) {
-  return keyText.size() == 1 && keyText[0] == QChar(13);
-}
+bool IsReturnKey(const QString& keyText) { return keyText.size() == 1 && keyText[0] == QChar(13); }
 
 void PlayKeySound() {
   ::App* app = Zafo::App();

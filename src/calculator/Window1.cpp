@@ -2,27 +2,27 @@
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QUrl>
 
 #include "BuildConfig.h"
 #include "app/App.h"
+#include "app/GraffitiSettings.h"
 #include "app/LinkLabel.h"
 #include "app/Pictures.h"
 #include "calculator/Amount.h"
 #include "calculator/PanelColors.h"
 #include "calculator/RateList.h"
 #include "calculator/Toolbar1.h"
-#include "app/GraffitiSettings.h"
+#include "platform/Exceptions.h"
 #include "platform/GraffitiNote.h"
-#include "platform/GraffitiWindowNotifier.h"
-#include "platform/MessageBox.h"
 #include "platform/GraffitiRating.h"
 #include "platform/GraffitiTooltip.h"
-#include "platform/Exceptions.h"
+#include "platform/GraffitiWindowNotifier.h"
+#include "platform/MessageBox.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
 
@@ -120,7 +120,9 @@ void Window1::_CreateControls0() {
   auto* netBody = new Canvas(area_);
   controls_.Register(QStringLiteral("canNetto"), netBody);
   place(netBody, 20, 20, 206, 198);
-  netBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) { canNetto_Paint(c, g, a); };
+  netBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
+    canNetto_Paint(c, g, a);
+  };
 
   // 3 txtNetto
   auto* net = new TextField(netBody);
@@ -149,8 +151,7 @@ void Window1::_CreateControls0() {
   // 6 Label1
   auto* netHint = new Label(netBody);
   controls_.Register(QStringLiteral("Label1"), netHint);
-  label(netHint,
-        QStringLiteral("Geben Sie den Nettobetrag ein, um den Bruttobetrag zu ermitteln."),
+  label(netHint, QStringLiteral("Geben Sie den Nettobetrag ein, um den Bruttobetrag zu ermitteln."),
         SystemFont(0), Qt::AlignLeft);
   netHint->SetMultiline(true);
   place(netHint, 40, 77, 166, 60);
@@ -159,7 +160,9 @@ void Window1::_CreateControls0() {
   auto* taxBody = new Canvas(area_);
   controls_.Register(QStringLiteral("canSteuer"), taxBody);
   place(taxBody, 238, 20, 206, 198);
-  taxBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) { canSteuer_Paint(c, g, a); };
+  taxBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
+    canSteuer_Paint(c, g, a);
+  };
 
   // 8 cmbSteuer
   auto* rate = new ComboBox(taxBody);
@@ -270,8 +273,9 @@ void Window1::_CreateControls0() {
   // 21 tooltipController
   auto* tooltips = new GraffitiTooltip(this);
   controls_.Register(QStringLiteral("tooltipController"), tooltips);
-  connect(tooltips, &GraffitiTooltip::ItemHidden, this,
-          [this](GraffitiTooltip* t, GraffitiTooltipItem* i) { tooltipController_ItemHidden(t, i); });
+  connect(
+      tooltips, &GraffitiTooltip::ItemHidden, this,
+      [this](GraffitiTooltip* t, GraffitiTooltipItem* i) { tooltipController_ItemHidden(t, i); });
 
   // 22 GraffitiRating1
   auto* rating = new GraffitiRating(area_);
@@ -314,12 +318,12 @@ void Window1::_CreateControls0() {
   notifier->SetShowCountInDock(true);
   connect(notifier, &GraffitiWindowNotifier::NoteShown, this,
           [this](GraffitiWindowNotifier* n, GraffitiNote* note) { controller_NoteShown(n, note); });
-  connect(notifier, &GraffitiWindowNotifier::NoteHidden, this,
-          [this](GraffitiWindowNotifier* n, GraffitiNote* note) { controller_NoteHidden(n, note); });
-  connect(notifier, &GraffitiWindowNotifier::NotePressed, this,
-          [this](GraffitiWindowNotifier* n, GraffitiNote* note) {
-            controller_NotePressed(n, note);
-          });
+  connect(
+      notifier, &GraffitiWindowNotifier::NoteHidden, this,
+      [this](GraffitiWindowNotifier* n, GraffitiNote* note) { controller_NoteHidden(n, note); });
+  connect(
+      notifier, &GraffitiWindowNotifier::NotePressed, this,
+      [this](GraffitiWindowNotifier* n, GraffitiNote* note) { controller_NotePressed(n, note); });
 
   // 25 Canvas1
   auto* home = new Canvas(area_);
@@ -379,9 +383,7 @@ Zafo::Label* Window1::Label3() const { return controls_.Get<Zafo::Label>("Label3
 Zafo::Label* Window1::Label4() const { return controls_.Get<Zafo::Label>("Label4"); }
 Zafo::Label* Window1::Label5() const { return controls_.Get<Zafo::Label>("Label5"); }
 Zafo::Canvas* Window1::canBrutto() const { return controls_.Get<Zafo::Canvas>("canBrutto"); }
-Zafo::TextField* Window1::txtBrutto() const {
-  return controls_.Get<Zafo::TextField>("txtBrutto");
-}
+Zafo::TextField* Window1::txtBrutto() const { return controls_.Get<Zafo::TextField>("txtBrutto"); }
 Zafo::Canvas* Window1::canBruttoTitel() const {
   return controls_.Get<Zafo::Canvas>("canBruttoTitel");
 }
@@ -412,7 +414,8 @@ void Window1::Toolbar11_Opening(Zafo::Toolbar*) {}
 // ---- Calculation
 
 void Window1::txtNetto_KeyUp(Zafo::TextField*, const QString&) {
-  const Zafo::AmountResult result = Zafo::NetToGross(txtNetto()->text(), cmbSteuer()->currentText());
+  const Zafo::AmountResult result =
+      Zafo::NetToGross(txtNetto()->text(), cmbSteuer()->currentText());
   txtBrutto()->setText(result.other);
   lblZafoAnteil()->setText(result.vat);
   Zafo::PlayKeySound();
@@ -446,7 +449,9 @@ void Window1::canNetto_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a
 void Window1::canNettoTitel_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
   Zafo::PanelHandlers::canNettoTitel_Paint(c, g, a);
 }
-void Window1::lblNettoTitel_Opening(Zafo::Label* l) { Zafo::PanelHandlers::lblNettoTitel_Opening(l); }
+void Window1::lblNettoTitel_Opening(Zafo::Label* l) {
+  Zafo::PanelHandlers::lblNettoTitel_Opening(l);
+}
 void Window1::canSteuer_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
   Zafo::PanelHandlers::canSteuer_Paint(c, g, a);
 }
@@ -647,7 +652,8 @@ void Window1::closeEvent(QCloseEvent* event) {
     // this close has been refused: while it is being handled, the window cannot be
     // closed again, and the quit's own close of the window is what saves.
     event->ignore();
-    QMetaObject::invokeMethod(qApp, [] { Zafo::Quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { Zafo::Quit(); }, Qt::QueuedConnection);
     return;
   }
   Event_Closing();
