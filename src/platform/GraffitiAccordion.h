@@ -93,7 +93,7 @@ class GraffitiAccordionItem : public QObject {
   // Kept by the accordion once the section is added.
   GraffitiAccordion* accordion_ = nullptr;
   QWidget* header_ = nullptr;
-  QWidget* clip_ = nullptr;    // shows the part of the container that is uncovered
+  QWidget* clip_ = nullptr;    // shows the uncovered region of the container
   QWidget* holder_ = nullptr;  // the container's parent, always at its full height
   int naturalHeight_ = 0;
   double extent_ = 0;  // the container's shown height in pixels (animated)

@@ -58,7 +58,7 @@ class GraffitiWindowNotifier : public QObject {
 
   // Where the note at that index of the stack rests, in the window's coordinates.
   QRect TargetGeometry(int index) const;
-  // The part of the window in which the notes stack.
+  // The region of the window in which the notes stack.
   QRect Area() const;
 
  signals:
