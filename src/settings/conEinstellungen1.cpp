@@ -1,0 +1,87 @@
+#include "settings/conEinstellungen1.h"
+
+#include "app/App.h"
+#include "platform/DesktopCustomCheckBox.h"
+#include "platform/Rectangle.h"
+#include "settings/KitStyle.h"
+
+const QString conEinstellungen1::WarningText = QStringLiteral(
+    "ACHTUNG, das Programm prüft nun   n i c h t   mehr beim Starten, ob es neue Updates "
+    "gibt. Sie müssten ab jetzt manuell prüfen, klicken Sie dazu in der Werkzeugleiste auf "
+    "UPDATE.");
+
+conEinstellungen1::conEinstellungen1() : SettingsPage(QSize(665, 269)) {
+  Layout();
+  CreateControls();
+}
+
+void conEinstellungen1::Layout() { setObjectName(QStringLiteral("conEinstellungen1")); }
+
+void conEinstellungen1::CreateControls() { _CreateControls0(); }
+
+void conEinstellungen1::_CreateControls0() {
+  auto* warning =
+      AddControl<Zafo::Label>("lblAutoUpdateAchtung", this, {20, 208, 625, 41}, AnchorLTR);
+  warning->SetTextColor(0xFF2600);
+  warning->setFont(Zafo::SystemFont(10));
+  warning->SetMultiline(true);
+  warning->setText(WarningText);
+  warning->setVisible(false);
+
+  auto* rect1 = AddControl<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, AnchorLTR);
+  SettingsUi::HeadingBand(rect1);
+  auto* label1 = AddControl<Zafo::Label>("Label1", rect1, {20, 10, 625, 20}, AnchorLTR);
+  SettingsUi::Heading(label1, QStringLiteral("Abfrage beim Starten nach Bewertung der Software"));
+
+  auto* rect2 = AddControl<Zafo::Rectangle>("Rectangle2", this, {0, 124, 665, 40}, AnchorLTR);
+  SettingsUi::HeadingBand(rect2);
+  auto* label2 = AddControl<Zafo::Label>("Label2", rect2, {20, 134, 625, 20}, AnchorLTR);
+  SettingsUi::Heading(label2, QStringLiteral("Automatische Überprüfung auf Aktualisierungen"));
+
+  auto* rating =
+      AddControl<DesktopCustomCheckBox>("chkBewertung", this, {20, 52, 311, 22}, AnchorLT);
+  SettingsUi::KitCheckBox(rating, QStringLiteral("Zufallsabfrage \"Bewertung\" deaktivieren"));
+  rating->SetVisualState(0);
+
+  auto* update =
+      AddControl<DesktopCustomCheckBox>("chkAutoUpdate", this, {20, 176, 438, 22}, AnchorLT);
+  SettingsUi::KitCheckBox(update, QStringLiteral("Automatische Updateprüfung beim Programmstart"));
+  update->SetVisualState(1);
+
+  connect(update, &DesktopCustomCheckBox::ValueChanged, this,
+          &conEinstellungen1::chkAutoUpdate_ValueChanged);
+}
+
+Zafo::Label* conEinstellungen1::lblAutoUpdateAchtung() const {
+  return Control<Zafo::Label>("lblAutoUpdateAchtung");
+}
+Zafo::Rectangle* conEinstellungen1::Rectangle1() const {
+  return Control<Zafo::Rectangle>("Rectangle1");
+}
+Zafo::Label* conEinstellungen1::Label1() const { return Control<Zafo::Label>("Label1"); }
+Zafo::Rectangle* conEinstellungen1::Rectangle2() const {
+  return Control<Zafo::Rectangle>("Rectangle2");
+}
+Zafo::Label* conEinstellungen1::Label2() const { return Control<Zafo::Label>("Label2"); }
+DesktopCustomCheckBox* conEinstellungen1::chkBewertung() const {
+  return Control<DesktopCustomCheckBox>("chkBewertung");
+}
+DesktopCustomCheckBox* conEinstellungen1::chkAutoUpdate() const {
+  return Control<DesktopCustomCheckBox>("chkAutoUpdate");
+}
+
+void conEinstellungen1::Event_Opening() {
+  chkBewertung()->SetValue(Zafo::App()->settBewertungszufall);
+  // A loaded False unchecks the box, whose change shows the warning.
+  chkAutoUpdate()->SetValue(Zafo::App()->settAutoUpdate);
+}
+
+void conEinstellungen1::chkAutoUpdate_ValueChanged(DesktopCustomCheckBox* sender, bool) {
+  lblAutoUpdateAchtung()->setVisible(!sender->Value());
+}
+
+void conEinstellungen1::Event_Closing() {
+  Zafo::App()->settBewertungszufall = chkBewertung()->Value();
+  Zafo::App()->settAutoUpdate = chkAutoUpdate()->Value();
+  SaveSettingsThroughMainWindow();
+}

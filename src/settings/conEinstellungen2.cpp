@@ -1,0 +1,411 @@
+#include "settings/conEinstellungen2.h"
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "calculator/PanelColors.h"
+#include "platform/ColorSelectionDialog.h"
+#include "platform/DesktopCustomButton.h"
+#include "platform/DesktopCustomCheckBox.h"
+#include "platform/DesktopCustomRadioButton.h"
+#include "platform/DesktopPictureButton.h"
+#include "platform/Rectangle.h"
+#include "settings/KitStyle.h"
+
+namespace {
+
+enum class Part { Kopf, Text, Haupt };
+
+// The nine colours, in the order of their buttons: per panel the header, the title text
+// and the body.
+struct ColorRow {
+  const char* button;
+  const char* caption;
+  const char* picker;
+  Zafo::Color App::*property;
+  Part part;
+  const char* preview;  // the canvas to repaint, or the title label to recolour
+};
+
+const ColorRow kRows[9] = {
+    {"btnNettoKopf", "Kopfzeile", "ColorPicker1", &App::FarbeNettoKopf, Part::Kopf,
+     "canNettoTitel"},
+    {"btnNettoText", "Überschrift", "ColorPicker2", &App::FarbeNettoText, Part::Text,
+     "lblNettoTitel"},
+    {"btnNettoHaupt", "Hauptteil", "ColorPicker3", &App::FarbeNettoHaupt, Part::Haupt, "canNetto"},
+    {"btnSteuerKopf", "Kopfzeile", "ColorPicker4", &App::FarbeSteuerKopf, Part::Kopf,
+     "canSteuerTitel"},
+    {"btnSteuerText", "Überschrift", "ColorPicker5", &App::FarbeSteuerText, Part::Text,
+     "lblSteuerTitel"},
+    {"btnSteuerHaupt", "Hauptteil", "ColorPicker6", &App::FarbeSteuerHaupt, Part::Haupt,
+     "canSteuer"},
+    {"btnBruttoKopf", "Kopfzeile", "ColorPicker7", &App::FarbeBruttoKopf, Part::Kopf,
+     "canBruttoTitel"},
+    {"btnBruttoText", "Überschrift", "ColorPicker8", &App::FarbeBruttoText, Part::Text,
+     "lblBruttoTitel"},
+    {"btnBruttoHaupt", "Hauptteil", "ColorPicker9", &App::FarbeBruttoHaupt, Part::Haupt,
+     "canBrutto"},
+};
+
+Zafo::Color defaultOf(Part part) {
+  switch (part) {
+    case Part::Kopf:
+      return Zafo::PanelHeaderDefault;
+    case Part::Text:
+      return Zafo::PanelTitleDefault;
+    case Part::Haupt:
+      break;
+  }
+  return Zafo::PanelBodyDefault;
+}
+
+QString name(const char* n) { return QString::fromUtf8(n); }
+
+using PressMember = void (conEinstellungen2::*)(DesktopPictureButton*);
+const PressMember kPressed[9] = {
+    &conEinstellungen2::btnNettoKopf_Pressed,  &conEinstellungen2::btnNettoText_Pressed,
+    &conEinstellungen2::btnNettoHaupt_Pressed, &conEinstellungen2::btnSteuerKopf_Pressed,
+    &conEinstellungen2::btnSteuerText_Pressed, &conEinstellungen2::btnSteuerHaupt_Pressed,
+    &conEinstellungen2::btnBruttoKopf_Pressed, &conEinstellungen2::btnBruttoText_Pressed,
+    &conEinstellungen2::btnBruttoHaupt_Pressed};
+
+using SelectedMember = void (conEinstellungen2::*)(ColorSelectionDialog*, Zafo::Color);
+const SelectedMember kSelected[9] = {
+    &conEinstellungen2::ColorPicker1_ColorSelected, &conEinstellungen2::ColorPicker2_ColorSelected,
+    &conEinstellungen2::ColorPicker3_ColorSelected, &conEinstellungen2::ColorPicker4_ColorSelected,
+    &conEinstellungen2::ColorPicker5_ColorSelected, &conEinstellungen2::ColorPicker6_ColorSelected,
+    &conEinstellungen2::ColorPicker7_ColorSelected, &conEinstellungen2::ColorPicker8_ColorSelected,
+    &conEinstellungen2::ColorPicker9_ColorSelected};
+
+}  // namespace
+
+namespace Zafo {
+Color UserChosenPanelColor(Color chosen) {
+  if ((chosen & 0x00FFFFFFu) == 0) return (chosen & 0xFF000000u) | 0x010101u;
+  return chosen;
+}
+}  // namespace Zafo
+
+const QString conEinstellungen2::ColorPrompt = QStringLiteral("7984605883");
+
+conEinstellungen2::conEinstellungen2() : SettingsPage(QSize(665, 620)) {
+  Layout();
+  CreateControls();
+}
+
+void conEinstellungen2::Layout() { setObjectName(QStringLiteral("conEinstellungen2")); }
+
+void conEinstellungen2::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+}
+
+void conEinstellungen2::_CreateControls0() {
+  // Section "Verhalten nach dem Programmstart".
+  auto* rect1 = AddControl<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, AnchorLTR);
+  SettingsUi::HeadingBand(rect1);
+  auto* label1 = AddControl<Zafo::Label>("Label1", rect1, {20, 10, 625, 20}, AnchorLTR);
+  SettingsUi::Heading(label1, QStringLiteral("Verhalten nach dem Programmstart"));
+  auto* label2 = AddControl<Zafo::Label>("Label2", this, {20, 52, 625, 33}, AnchorLTR);
+  SettingsUi::BodyText(
+      label2,
+      QStringLiteral("In welchem Feld soll nach dem Programmstart der Cursor bereitstehen?"));
+
+  // Section "Farben der Kästchen, Kopfzeile und Schrift": three panel previews.
+  auto* rect2 = AddControl<Zafo::Rectangle>("Rectangle2", this, {0, 142, 665, 40}, AnchorLTR);
+  SettingsUi::HeadingBand(rect2);
+  auto* label3 = AddControl<Zafo::Label>("Label3", rect2, {20, 152, 625, 20}, AnchorLTR);
+  SettingsUi::Heading(label3, QStringLiteral("Farben der Kästchen, Kopfzeile und Schrift"));
+  AddPanelPreview(0, 20);
+  AddPanelPreview(1, 198);
+  AddPanelPreview(2, 373);
+
+  // Section "Sound" (its heading band; the switches follow below).
+  auto* rect3 = AddControl<Zafo::Rectangle>("Rectangle3", this, {0, 470, 665, 40}, AnchorLTR);
+  SettingsUi::HeadingBand(rect3);
+  auto* label4 = AddControl<Zafo::Label>("Label4", rect3, {20, 480, 625, 20}, AnchorLTR);
+  SettingsUi::Heading(label4, QStringLiteral("Sound"));
+
+  auto* netto = AddControl<DesktopCustomRadioButton>("chkNetto", this, {20, 85, 129, 22}, AnchorLT);
+  SettingsUi::KitRadioButton(netto, QStringLiteral("Nettobetrag"));
+  auto* brutto =
+      AddControl<DesktopCustomRadioButton>("chkBrutto", this, {161, 85, 131, 22}, AnchorLT);
+  SettingsUi::KitRadioButton(brutto, QStringLiteral("Bruttobetrag"));
+  connect(netto, &DesktopCustomRadioButton::ValueChanged, this,
+          &conEinstellungen2::chkNetto_ValueChanged);
+  connect(brutto, &DesktopCustomRadioButton::ValueChanged, this,
+          &conEinstellungen2::chkBrutto_ValueChanged);
+
+  // The net panel's three colour buttons; the others follow in _CreateControls1.
+  for (int row = 0; row < 3; ++row) AddColorButton(row);
+}
+
+void conEinstellungen2::AddColorButton(int row) {
+  static const int kLeft[3] = {20, 198, 373};
+  const ColorRow& r = kRows[row];
+  const QRect place(kLeft[row / 3], 337 + 34 * (row % 3), 129, 22);
+  auto* button = AddControl<DesktopPictureButton>(name(r.button), this, place, AnchorLT);
+  SettingsUi::InlinePictureButton(button, name(r.caption), Zafo::eyedropper2x());
+  connect(button, &DesktopPictureButton::Pressed, this, kPressed[row]);
+}
+
+void conEinstellungen2::_CreateControls1() {
+  for (int row = 3; row < 9; ++row) AddColorButton(row);
+
+  auto* reset =
+      AddControl<DesktopCustomButton>("btnResetFarben", this, {539, 202, 106, 50}, AnchorLT);
+  SettingsUi::InlinePushButton(reset, QStringLiteral("Reset"), Zafo::loopcircular2x());
+  reset->SetIconAlign(2);
+  reset->SetIconDeltaX(0);
+  reset->SetIconDeltaY(5);
+  reset->SetCaptionAlign(2);
+  reset->SetCaptionPlacement(1);
+  connect(reset, &DesktopCustomButton::Pressed, this, &conEinstellungen2::btnResetFarben_Pressed);
+
+  auto* soundNeu =
+      AddControl<DesktopCustomCheckBox>("chkSoundNEU", this, {20, 520, 317, 22}, AnchorLT);
+  SettingsUi::KitCheckBox(soundNeu, QStringLiteral("Sound beim Klicken auf NEU abpielen"));
+  soundNeu->SetVisualState(1);
+  auto* soundTippen =
+      AddControl<DesktopCustomCheckBox>("chkSoundTippen", this, {20, 554, 317, 22}, AnchorLT);
+  SettingsUi::KitCheckBox(soundTippen, QStringLiteral("Sound beim Tippen der Beträge"));
+  soundTippen->SetVisualState(0);
+  connect(soundNeu, &DesktopCustomCheckBox::ValueChanged, this,
+          &conEinstellungen2::chkSoundNEU_ValueChanged);
+  connect(soundTippen, &DesktopCustomCheckBox::ValueChanged, this,
+          &conEinstellungen2::chkSoundTippen_ValueChanged);
+
+  // The title labels take their colours once every control exists.
+  lblNettoTitel()->Open();
+  lblSteuerTitel()->Open();
+  lblBruttoTitel()->Open();
+}
+
+void conEinstellungen2::AddPanelPreview(int panel, int left) {
+  static const char* const kPanel[3] = {"Netto", "Steuer", "Brutto"};
+  const QString p = name(kPanel[panel]);
+  using PaintMember = void (conEinstellungen2::*)(Zafo::Canvas*, QPainter&, const QList<QRect>&);
+  using OpenMember = void (conEinstellungen2::*)(Zafo::Label*);
+  static const PaintMember kBody[3] = {&conEinstellungen2::canNetto_Paint,
+                                       &conEinstellungen2::canSteuer_Paint,
+                                       &conEinstellungen2::canBrutto_Paint};
+  static const PaintMember kHeader[3] = {&conEinstellungen2::canNettoTitel_Paint,
+                                         &conEinstellungen2::canSteuerTitel_Paint,
+                                         &conEinstellungen2::canBruttoTitel_Paint};
+  static const OpenMember kTitle[3] = {&conEinstellungen2::lblNettoTitel_Opening,
+                                       &conEinstellungen2::lblSteuerTitel_Opening,
+                                       &conEinstellungen2::lblBruttoTitel_Opening};
+
+  auto* body = AddControl<Zafo::Canvas>("can" + p, this, {left, 202, 129, 123}, AnchorLT);
+  auto* header =
+      AddControl<Zafo::Canvas>("can" + p + "Titel", body, {left, 202, 129, 33}, AnchorLTR);
+  auto* title =
+      AddControl<Zafo::Label>("lbl" + p + "Titel", header, {left, 202, 129, 33}, AnchorAll);
+  title->SetTextColor(0x000000);
+  title->setFont(Zafo::SystemFont(16, true));
+  title->setAlignment(Qt::AlignCenter);
+  title->setText(p);
+  title->setAttribute(Qt::WA_TranslucentBackground);
+
+  for (int i = 0; i < 3; ++i) {
+    auto* picker = new ColorSelectionDialog(this);
+    RegisterControl(name(kRows[panel * 3 + i].picker), picker);
+    picker->SetAllowAlpha(true);
+    picker->SetOwner(this);
+  }
+
+  const PaintMember bodyPaint = kBody[panel];
+  const PaintMember headerPaint = kHeader[panel];
+  const OpenMember titleOpening = kTitle[panel];
+  body->Paint = [this, bodyPaint](Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+    (this->*bodyPaint)(c, g, a);
+  };
+  header->Paint = [this, headerPaint](Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+    (this->*headerPaint)(c, g, a);
+  };
+  title->Opening = [this, titleOpening](Zafo::Label* l) { (this->*titleOpening)(l); };
+  for (int i = 0; i < 3; ++i) {
+    const int row = panel * 3 + i;
+    connect(Control<ColorSelectionDialog>(name(kRows[row].picker)),
+            &ColorSelectionDialog::ColorSelected, this, kSelected[row]);
+  }
+}
+
+// ---- Control accessors
+
+#define ZAFO_PAGE_CONTROL(Type, Name) \
+  Type* conEinstellungen2::Name() const { return Control<Type>(QStringLiteral(#Name)); }
+ZAFO_PAGE_CONTROL(Zafo::Rectangle, Rectangle1)
+ZAFO_PAGE_CONTROL(Zafo::Label, Label1)
+ZAFO_PAGE_CONTROL(Zafo::Label, Label2)
+ZAFO_PAGE_CONTROL(Zafo::Rectangle, Rectangle2)
+ZAFO_PAGE_CONTROL(Zafo::Label, Label3)
+ZAFO_PAGE_CONTROL(Zafo::Canvas, canNetto)
+ZAFO_PAGE_CONTROL(Zafo::Canvas, canNettoTitel)
+ZAFO_PAGE_CONTROL(Zafo::Label, lblNettoTitel)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker1)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker2)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker3)
+ZAFO_PAGE_CONTROL(Zafo::Canvas, canSteuer)
+ZAFO_PAGE_CONTROL(Zafo::Canvas, canSteuerTitel)
+ZAFO_PAGE_CONTROL(Zafo::Label, lblSteuerTitel)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker4)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker5)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker6)
+ZAFO_PAGE_CONTROL(Zafo::Canvas, canBrutto)
+ZAFO_PAGE_CONTROL(Zafo::Canvas, canBruttoTitel)
+ZAFO_PAGE_CONTROL(Zafo::Label, lblBruttoTitel)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker7)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker8)
+ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker9)
+ZAFO_PAGE_CONTROL(Zafo::Rectangle, Rectangle3)
+ZAFO_PAGE_CONTROL(Zafo::Label, Label4)
+ZAFO_PAGE_CONTROL(DesktopCustomRadioButton, chkNetto)
+ZAFO_PAGE_CONTROL(DesktopCustomRadioButton, chkBrutto)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnNettoKopf)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnNettoText)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnNettoHaupt)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnSteuerKopf)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnSteuerText)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnSteuerHaupt)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnBruttoKopf)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnBruttoText)
+ZAFO_PAGE_CONTROL(DesktopPictureButton, btnBruttoHaupt)
+ZAFO_PAGE_CONTROL(DesktopCustomButton, btnResetFarben)
+ZAFO_PAGE_CONTROL(DesktopCustomCheckBox, chkSoundNEU)
+ZAFO_PAGE_CONTROL(DesktopCustomCheckBox, chkSoundTippen)
+#undef ZAFO_PAGE_CONTROL
+
+// ---- Previews
+
+void conEinstellungen2::canNetto_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canNetto_Paint(c, g, a);
+}
+void conEinstellungen2::canNettoTitel_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canNettoTitel_Paint(c, g, a);
+}
+void conEinstellungen2::lblNettoTitel_Opening(Zafo::Label* l) {
+  Zafo::PanelHandlers::lblNettoTitel_Opening(l);
+}
+void conEinstellungen2::canSteuer_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canSteuer_Paint(c, g, a);
+}
+void conEinstellungen2::canSteuerTitel_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canSteuerTitel_Paint(c, g, a);
+}
+void conEinstellungen2::lblSteuerTitel_Opening(Zafo::Label* l) {
+  Zafo::PanelHandlers::lblSteuerTitel_Opening(l);
+}
+void conEinstellungen2::canBrutto_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canBrutto_Paint(c, g, a);
+}
+void conEinstellungen2::canBruttoTitel_Paint(Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
+  Zafo::PanelHandlers::canBruttoTitel_Paint(c, g, a);
+}
+void conEinstellungen2::lblBruttoTitel_Opening(Zafo::Label* l) {
+  Zafo::PanelHandlers::lblBruttoTitel_Opening(l);
+}
+
+// ---- Colours
+
+void conEinstellungen2::PressColorButton(int row) {
+  const ColorRow& r = kRows[row];
+  Zafo::Color start = Zafo::App()->*r.property;
+  if ((start & 0x00FFFFFFu) == 0) start = defaultOf(r.part);
+  // Modal: a confirmed colour arrives through SelectColor before Show returns.
+  Control<ColorSelectionDialog>(name(r.picker))->Show(start, ColorPrompt);
+}
+
+void conEinstellungen2::SelectColor(int row, Zafo::Color color) {
+  const ColorRow& r = kRows[row];
+  const Zafo::Color stored = Zafo::UserChosenPanelColor(color);
+  Zafo::App()->*r.property = stored;
+  if (r.part == Part::Text)
+    Control<Zafo::Label>(name(r.preview))->SetTextColor(stored);
+  else
+    Control<Zafo::Canvas>(name(r.preview))->update();
+}
+
+void conEinstellungen2::btnNettoKopf_Pressed(DesktopPictureButton*) { PressColorButton(0); }
+void conEinstellungen2::btnNettoText_Pressed(DesktopPictureButton*) { PressColorButton(1); }
+void conEinstellungen2::btnNettoHaupt_Pressed(DesktopPictureButton*) { PressColorButton(2); }
+void conEinstellungen2::btnSteuerKopf_Pressed(DesktopPictureButton*) { PressColorButton(3); }
+void conEinstellungen2::btnSteuerText_Pressed(DesktopPictureButton*) { PressColorButton(4); }
+void conEinstellungen2::btnSteuerHaupt_Pressed(DesktopPictureButton*) { PressColorButton(5); }
+void conEinstellungen2::btnBruttoKopf_Pressed(DesktopPictureButton*) { PressColorButton(6); }
+void conEinstellungen2::btnBruttoText_Pressed(DesktopPictureButton*) { PressColorButton(7); }
+void conEinstellungen2::btnBruttoHaupt_Pressed(DesktopPictureButton*) { PressColorButton(8); }
+
+void conEinstellungen2::ColorPicker1_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(0, c);
+}
+void conEinstellungen2::ColorPicker2_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(1, c);
+}
+void conEinstellungen2::ColorPicker3_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(2, c);
+}
+void conEinstellungen2::ColorPicker4_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(3, c);
+}
+void conEinstellungen2::ColorPicker5_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(4, c);
+}
+void conEinstellungen2::ColorPicker6_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(5, c);
+}
+void conEinstellungen2::ColorPicker7_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(6, c);
+}
+void conEinstellungen2::ColorPicker8_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(7, c);
+}
+void conEinstellungen2::ColorPicker9_ColorSelected(ColorSelectionDialog*, Zafo::Color c) {
+  SelectColor(8, c);
+}
+
+void conEinstellungen2::btnResetFarben_Pressed(DesktopCustomButton*) {
+  // Body, header, title text of each panel in turn; the defaults themselves are stored.
+  ::App* app = Zafo::App();
+  app->FarbeNettoHaupt = Zafo::PanelBodyDefault;
+  canNetto()->update();
+  app->FarbeNettoKopf = Zafo::PanelHeaderDefault;
+  canNettoTitel()->update();
+  app->FarbeNettoText = Zafo::PanelTitleDefault;
+  lblNettoTitel()->SetTextColor(Zafo::PanelTitleDefault);
+  app->FarbeSteuerHaupt = Zafo::PanelBodyDefault;
+  canSteuer()->update();
+  app->FarbeSteuerKopf = Zafo::PanelHeaderDefault;
+  canSteuerTitel()->update();
+  app->FarbeSteuerText = Zafo::PanelTitleDefault;
+  lblSteuerTitel()->SetTextColor(Zafo::PanelTitleDefault);
+  app->FarbeBruttoHaupt = Zafo::PanelBodyDefault;
+  canBrutto()->update();
+  app->FarbeBruttoKopf = Zafo::PanelHeaderDefault;
+  canBruttoTitel()->update();
+  app->FarbeBruttoText = Zafo::PanelTitleDefault;
+  lblBruttoTitel()->SetTextColor(Zafo::PanelTitleDefault);
+}
+
+// ---- Switches
+
+void conEinstellungen2::chkNetto_ValueChanged(DesktopCustomRadioButton* sender, bool) {
+  Zafo::App()->settNetto = sender->Value();
+}
+void conEinstellungen2::chkBrutto_ValueChanged(DesktopCustomRadioButton* sender, bool) {
+  Zafo::App()->settBrutto = sender->Value();
+}
+void conEinstellungen2::chkSoundNEU_ValueChanged(DesktopCustomCheckBox* sender, bool) {
+  Zafo::App()->settSoundNEU = sender->Value();
+}
+void conEinstellungen2::chkSoundTippen_ValueChanged(DesktopCustomCheckBox* sender, bool) {
+  Zafo::App()->settSoundTippen = sender->Value();
+}
+
+void conEinstellungen2::Event_Opening() {
+  chkNetto()->SetValue(Zafo::App()->settNetto);
+  chkBrutto()->SetValue(Zafo::App()->settBrutto);
+  chkSoundNEU()->SetValue(Zafo::App()->settSoundNEU);
+  chkSoundTippen()->SetValue(Zafo::App()->settSoundTippen);
+}
+
+void conEinstellungen2::Event_Closing() { SaveSettingsThroughMainWindow(); }

@@ -1,0 +1,158 @@
+#include "settings/conEinstellungen3.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "platform/DesktopCustomButton.h"
+#include "platform/DesktopCustomCheckBox.h"
+#include "platform/Rectangle.h"
+#include "settings/KitStyle.h"
+#include "settings/ZeilenVerketten.h"
+
+namespace {
+
+void setRows(QTableWidget* list, const QStringList& rows) {
+  for (const QString& text : rows) {
+    const int row = list->rowCount();
+    list->insertRow(row);
+    list->setItem(row, 0, new QTableWidgetItem(text));
+  }
+}
+
+// The selected row's index, -1 when no row is selected.
+int selectedRow(const QTableWidget* list) {
+  const QModelIndexList rows = list->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+}  // namespace
+
+conEinstellungen3::conEinstellungen3() : SettingsPage(QSize(665, 313)) {
+  Layout();
+  CreateControls();
+}
+
+void conEinstellungen3::Layout() { setObjectName(QStringLiteral("conEinstellungen3")); }
+
+void conEinstellungen3::CreateControls() { _CreateControls0(); }
+
+void conEinstellungen3::_CreateControls0() {
+  auto* rect = AddControl<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, AnchorLTR);
+  SettingsUi::HeadingBand(rect);
+
+  auto* label1 = AddControl<Zafo::Label>("Label1", rect, {20, 10, 625, 20}, AnchorLTR);
+  SettingsUi::Heading(label1, QStringLiteral("Zafo.-Sätze konfigurieren"));
+
+  auto* label2 = AddControl<Zafo::Label>("Label2", this, {20, 52, 625, 25}, AnchorLTR);
+  SettingsUi::BodyText(label2,
+                       QStringLiteral("Hier haben Sie die Möglichkeit, die Zafo.-Sätze frei zu "
+                                      "verändern und / oder zu ergänzen."));
+
+  auto* list = AddControl<QTableWidget>("ListBox1", this, {20, 89, 148, 172}, AnchorLT);
+  list->setColumnCount(1);
+  list->setHorizontalHeaderLabels({QStringLiteral("Zafo.-Sätze")});
+  list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  list->horizontalHeader()->setSectionsClickable(false);
+  list->horizontalHeader()->setSectionsMovable(false);
+  list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  list->verticalHeader()->setVisible(false);
+  list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setDragDropMode(QAbstractItemView::NoDragDrop);
+  list->setSortingEnabled(false);
+  list->setShowGrid(false);
+  list->setWordWrap(false);
+  list->setTabKeyNavigation(false);
+  setRows(list, {QStringLiteral("19"), QStringLiteral("7")});
+
+  auto* field = AddControl<QLineEdit>("txtSatz", this, {199, 89, 151, 22}, AnchorLT);
+  field->setPlaceholderText(QStringLiteral("Neuer Wert"));
+  field->setFont(Zafo::SystemFont(0, true));
+  field->setAlignment(Qt::AlignCenter);
+  {
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, Zafo::ToQColor(0xFFFFFF));
+    pal.setColor(QPalette::Text, Zafo::ToQColor(0x000000));
+    field->setPalette(pal);
+  }
+
+  auto* add = AddControl<DesktopCustomButton>("btnHinzu", this, {199, 123, 151, 22}, AnchorLT);
+  SettingsUi::InlinePushButton(add, QStringLiteral("Hinzufügen"), Zafo::plus2x());
+  auto* remove = AddControl<DesktopCustomButton>("Button1", this, {199, 157, 151, 22}, AnchorLT);
+  SettingsUi::InlinePushButton(remove, QStringLiteral("Löschen"), Zafo::minus2x());
+  auto* reset = AddControl<DesktopCustomButton>("Button2", this, {199, 191, 151, 22}, AnchorLT);
+  SettingsUi::InlinePushButton(reset, QStringLiteral("Standard"), Zafo::loopcircular2x());
+
+  auto* grid = AddControl<DesktopCustomCheckBox>("CheckBox1", this, {20, 273, 148, 22}, AnchorLT);
+  SettingsUi::KitCheckBox(grid, QStringLiteral("Gitter anzeigen"));
+  grid->SetValue(false);
+
+  // Tab order as designed: the list, then the field (the kit controls take no focus).
+  setTabOrder(list, field);
+
+  connect(add, &DesktopCustomButton::Pressed, this, &conEinstellungen3::btnHinzu_Pressed);
+  connect(remove, &DesktopCustomButton::Pressed, this, &conEinstellungen3::Button1_Pressed);
+  connect(reset, &DesktopCustomButton::Pressed, this, &conEinstellungen3::Button2_Pressed);
+  connect(grid, &DesktopCustomCheckBox::ValueChanged, this,
+          &conEinstellungen3::CheckBox1_ValueChanged);
+}
+
+Zafo::Rectangle* conEinstellungen3::Rectangle1() const {
+  return Control<Zafo::Rectangle>("Rectangle1");
+}
+Zafo::Label* conEinstellungen3::Label1() const { return Control<Zafo::Label>("Label1"); }
+Zafo::Label* conEinstellungen3::Label2() const { return Control<Zafo::Label>("Label2"); }
+QTableWidget* conEinstellungen3::ListBox1() const { return Control<QTableWidget>("ListBox1"); }
+QLineEdit* conEinstellungen3::txtSatz() const { return Control<QLineEdit>("txtSatz"); }
+DesktopCustomButton* conEinstellungen3::btnHinzu() const {
+  return Control<DesktopCustomButton>("btnHinzu");
+}
+DesktopCustomButton* conEinstellungen3::Button1() const {
+  return Control<DesktopCustomButton>("Button1");
+}
+DesktopCustomButton* conEinstellungen3::Button2() const {
+  return Control<DesktopCustomButton>("Button2");
+}
+DesktopCustomCheckBox* conEinstellungen3::CheckBox1() const {
+  return Control<DesktopCustomCheckBox>("CheckBox1");
+}
+
+void conEinstellungen3::Event_Opening() {
+  ListBox1()->setRowCount(0);
+  setRows(ListBox1(), Zafo::SplitZafoSatz(Zafo::App()->settZafoSatz));
+}
+
+void conEinstellungen3::btnHinzu_Pressed(DesktopCustomButton*) {
+  const QString text = txtSatz()->text();
+  setRows(ListBox1(), {text});
+  txtSatz()->setText(QString());
+}
+
+void conEinstellungen3::Button1_Pressed(DesktopCustomButton*) {
+  if (selectedRow(ListBox1()) == -1) return;
+  ListBox1()->removeRow(selectedRow(ListBox1()));
+  ListBox1()->clearSelection();
+}
+
+void conEinstellungen3::Button2_Pressed(DesktopCustomButton*) {
+  ListBox1()->setRowCount(0);
+  setRows(ListBox1(), {QStringLiteral("19"), QStringLiteral("7")});
+}
+
+void conEinstellungen3::CheckBox1_ValueChanged(DesktopCustomCheckBox* sender, bool) {
+  ListBox1()->setShowGrid(sender->Value());
+  ListBox1()->viewport()->update();
+}
+
+void conEinstellungen3::Event_Closing() {
+  ::App* app = Zafo::App();
+  app->settZafoSatz = ZeilenVerketten(ListBox1());
+  SaveSettingsThroughMainWindow();
+}

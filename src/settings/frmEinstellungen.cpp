@@ -1,0 +1,244 @@
+#include "settings/frmEinstellungen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <exception>
+
+#include "app/App.h"
+#include "calculator/PanelColors.h"
+#include "calculator/Window1.h"
+#include "platform/Anchors.h"
+#include "platform/Exceptions.h"
+#include "platform/GraffitiAccordion.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+#include "settings/ZeilenVerketten.h"
+#include "settings/conEinstellungen1.h"
+#include "settings/conEinstellungen2.h"
+#include "settings/conEinstellungen3.h"
+#include "settings/conEinstellungen4.h"
+
+namespace {
+
+// Runs one closing step; a failure is reported like any unhandled one and the remaining
+// steps still run, so that the window always closes.
+template <class F>
+void runReported(F&& step) {
+  try {
+    step();
+  } catch (const Zafo::RuntimeException& e) {
+    Zafo::ReportUnhandledException(e.TypeName(), e.Message());
+  } catch (const std::exception& e) {
+    Zafo::ReportUnhandledException(QStringLiteral("std::exception"), QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace
+
+frmEinstellungen::frmEinstellungen() = default;
+
+frmEinstellungen::~frmEinstellungen() {
+  Zafo::WindowRegistry::Remove(QString::fromLatin1(RegisteredName), this);
+}
+
+void frmEinstellungen::Construct() {
+  Layout();
+  CreateControls();
+  // The accordion opens once its window has its controls; its opening builds the pages.
+  accordion_->Open();
+}
+
+void frmEinstellungen::Layout() {
+  setObjectName(QStringLiteral("frmEinstellungen"));
+  setWindowTitle(QStringLiteral("Einstellungen"));
+  // Close button only: no minimise, maximise or full-screen button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(false);
+  resize(690, 432);
+  setMinimumSize(690, 432);
+  setMaximumSize(32000, 32000);
+  setAttribute(Qt::WA_DeleteOnClose);
+  // Placed on the middle of the main screen.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(690 / 2, 432 / 2));
+  }
+}
+
+void frmEinstellungen::CreateControls() { _CreateControls0(); }
+
+void frmEinstellungen::_CreateControls0() {
+  accordion_ = new GraffitiAccordion(this);
+  accordion_->setObjectName(QStringLiteral("GraffitiAccordion1"));
+  accordion_->setGeometry(0, 0, 672, 432);
+  accordion_->SetAnimated(true);
+  accordion_->SetAnimationTime(250);
+  accordion_->SetHeaderHeight(24);
+  accordion_->SetUseCustomColors(false);
+  accordion_->setFocusPolicy(Qt::NoFocus);
+  Zafo::Anchor(accordion_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+  scroller_ = new QScrollBar(Qt::Vertical, this);
+  scroller_->setObjectName(QStringLiteral("scroller"));
+  scroller_->setGeometry(673, 0, 17, 432);
+  scroller_->setMinimum(0);
+  scroller_->setMaximum(100);
+  scroller_->setValue(0);
+  scroller_->setSingleStep(20);
+  scroller_->setPageStep(50);
+  scroller_->setTracking(true);
+  scroller_->setFocusPolicy(Qt::ClickFocus);  // can take focus, but is no tab stop
+  Zafo::Anchor(scroller_, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+  connect(accordion_, &GraffitiAccordion::ScrollUpdate, this,
+          &frmEinstellungen::GraffitiAccordion1_ScrollUpdate);
+  connect(accordion_, &GraffitiAccordion::Opening, this,
+          &frmEinstellungen::GraffitiAccordion1_Opening);
+  accordion_->ItemClick = [this](GraffitiAccordion* a, GraffitiAccordionItem* i, int x, int y) {
+    return GraffitiAccordion1_ItemClick(a, i, x, y);
+  };
+  accordion_->DrawItemText = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
+                                    GraffitiAccordionItem* i, const QRectF& r) {
+    return GraffitiAccordion1_DrawItemText(a, g, i, r);
+  };
+  accordion_->DrawItemExpander = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
+                                        GraffitiAccordionItem* i, QRectF& r) {
+    return GraffitiAccordion1_DrawItemExpander(a, g, i, r);
+  };
+  accordion_->DrawItemBackground = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
+                                          GraffitiAccordionItem* i, const QRectF& r) {
+    return GraffitiAccordion1_DrawItemBackground(a, g, i, r);
+  };
+  connect(scroller_, &QScrollBar::valueChanged, this, [this] { scroller_ValueChanged(scroller_); });
+}
+
+GraffitiAccordion* frmEinstellungen::GraffitiAccordion1() const { return accordion_; }
+QScrollBar* frmEinstellungen::scroller() const { return scroller_; }
+
+QList<SettingsPage*> frmEinstellungen::Pages() const {
+  QList<SettingsPage*> pages;
+  for (const QPointer<SettingsPage>& p : pages_) pages.append(p.data());
+  return pages;
+}
+
+void frmEinstellungen::ShowModal() { exec(); }
+
+void frmEinstellungen::GraffitiAccordion1_Opening(GraffitiAccordion* accordion) {
+  struct Section {
+    const char* caption;
+    SettingsPage* (*create)();
+  };
+  static const Section kSections[4] = {
+      {"Allgemein", [] { return static_cast<SettingsPage*>(new conEinstellungen1); }},
+      {"Farben, Geräusche usw.", [] { return static_cast<SettingsPage*>(new conEinstellungen2); }},
+      {"Zafo.-Sätze", [] { return static_cast<SettingsPage*>(new conEinstellungen3); }},
+      {"Settings-Datei", [] { return static_cast<SettingsPage*>(new conEinstellungen4); }},
+  };
+
+  QList<GraffitiAccordionItem*> items;
+  QList<SettingsPage*> pages;
+  for (int i = 0; i < 4; ++i) {
+    SettingsPage* page = kSections[i].create();
+    auto* item = new GraffitiAccordionItem(QString::fromUtf8(kSections[i].caption), page);
+    item->SetCustomColors(true);
+    item->SetBackgroundColor(0x555555);
+    item->SetBackgroundColorExpanded(0x000000);
+    item->SetBackgroundColorOver(0x808080);
+    item->SetTextColor(ContrastColor(item->BackgroundColor()));
+    item->SetTextColorExpanded(ContrastColor(item->BackgroundColorExpanded()));
+    item->SetTextColorOver(ContrastColor(item->BackgroundColorOver()));
+    item->SetTag(QVariant::fromValue(Zafo::Color(0x00FF00)));
+    item->SetExpanded(i == 0);
+    items.append(item);
+    pages.append(page);
+  }
+  for (GraffitiAccordionItem* item : items) accordion->AddItem(item);
+  for (SettingsPage* page : pages) pages_.append(page);
+  // Each page opens once it is placed in the window.
+  for (SettingsPage* page : pages) page->Event_Opening();
+}
+
+bool frmEinstellungen::GraffitiAccordion1_ItemClick(GraffitiAccordion*, GraffitiAccordionItem*, int,
+                                                    int) {
+  return false;  // the accordion expands or collapses the clicked section
+}
+
+bool frmEinstellungen::GraffitiAccordion1_DrawItemText(GraffitiAccordion*,
+                                                       GraffitiAccordionGraphics&,
+                                                       GraffitiAccordionItem*, const QRectF&) {
+  return false;
+}
+
+bool frmEinstellungen::GraffitiAccordion1_DrawItemBackground(GraffitiAccordion* a,
+                                                             GraffitiAccordionGraphics& g,
+                                                             GraffitiAccordionItem* i,
+                                                             const QRectF& r) {
+  return GraffitiAccordion1_DrawItemText(a, g, i, r);
+}
+
+bool frmEinstellungen::GraffitiAccordion1_DrawItemExpander(GraffitiAccordion*,
+                                                           GraffitiAccordionGraphics& g,
+                                                           GraffitiAccordionItem* item,
+                                                           QRectF& rect) {
+  // The expander symbol starts at a quarter of the header's width.
+  if (item->Tag().isValid()) rect.moveLeft(g.Width() / 4.0);
+  return false;
+}
+
+void frmEinstellungen::GraffitiAccordion1_ScrollUpdate(GraffitiAccordion* accordion) {
+  scroller_->setMaximum(accordion->ScrollMax());
+  scroller_->setValue(accordion->ScrollPosition());
+}
+
+void frmEinstellungen::scroller_ValueChanged(QScrollBar* bar) {
+  accordion_->SetScrollPosition(bar->value());
+}
+
+void frmEinstellungen::Event_Closing() {
+  using namespace Zafo;
+  auto title = [](Color stored) { return EffectivePanelColor(stored, PanelTitleDefault); };
+  // The main window is fetched anew for every step; during shutdown it may be gone.
+  auto main = [] {
+    ::Window1* w = Zafo::Window1();
+    if (!w) throw NilObjectException(QStringLiteral("Kein Hauptfenster"));
+    return w;
+  };
+  if (!Zafo::Window1()) return;
+  ::App* app = Zafo::App();
+  main()->canNetto()->update();
+  main()->canNettoTitel()->update();
+  main()->lblNettoTitel()->SetTextColor(title(app->FarbeNettoText));
+  main()->canSteuer()->update();
+  main()->canSteuerTitel()->update();
+  main()->lblSteuerTitel()->SetTextColor(title(app->FarbeSteuerText));
+  main()->canBrutto()->update();
+  main()->canBruttoTitel()->update();
+  main()->lblBruttoTitel()->SetTextColor(title(app->FarbeBruttoText));
+
+  // The rate list: every part of the text is a row (an empty part an empty row), the
+  // first row selected; an empty text leaves an empty box with no row selected.
+  QComboBox* box = main()->cmbSteuer();
+  const QSignalBlocker block(box);
+  box->clear();
+  box->addItems(SplitZafoSatz(app->settZafoSatz));
+  if (box->count() > 0) box->setCurrentIndex(0);
+}
+
+void frmEinstellungen::done(int result) {
+  if (!closeSequenceRun_) {
+    closeSequenceRun_ = true;
+    // The pages store their values first: the refresh reads them (the rate list above all).
+    for (SettingsPage* page : Pages())
+      if (page) runReported([page] { page->Event_Closing(); });
+    runReported([this] { Event_Closing(); });
+  }
+  QDialog::done(result);
+  Zafo::WindowRegistry::Remove(QString::fromLatin1(RegisteredName), this);
+}
+
+namespace Zafo {
+::frmEinstellungen* frmEinstellungen() { return AccessWindow<::frmEinstellungen>(); }
+}  // namespace Zafo

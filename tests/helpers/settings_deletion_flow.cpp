@@ -1,0 +1,81 @@
+// Test helper: the program's start, then a user who opens the settings window, ticks
+// "Ich möchte die Settings-Datei jetzt löschen" and presses the delete button. Prints each
+// message box text and, at the end, how many main windows were ever shown.
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/App.h"
+#include "calculator/Window1.h"
+#include "platform/DesktopCustomCheckBox.h"
+#include "platform/DesktopPictureButton.h"
+#include "platform/GraffitiAccordion.h"
+#include "platform/MessageBox.h"
+#include "settings/conEinstellungen4.h"
+#include "settings/frmEinstellungen.h"
+
+namespace {
+
+// Counts the main windows that were ever shown.
+class MainWindowCounter : public QObject {
+ public:
+  QSet<QObject*> seen;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<::Window1*>(watched)) seen.insert(watched);
+    return false;
+  }
+};
+
+conEinstellungen4* filePage() {
+  for (SettingsPage* p : Zafo::frmEinstellungen()->Pages())
+    if (auto* typed = qobject_cast<conEinstellungen4*>(p)) return typed;
+  return nullptr;
+}
+
+// Expands the section "Settings-Datei", then ticks the box and presses the button.
+void expandFileSection() {
+  Zafo::frmEinstellungen()->GraffitiAccordion1()->Item(3)->SetExpanded(true);
+}
+void pressDelete() {
+  conEinstellungen4* page = filePage();
+  QTest::mouseClick(page->CheckBox1(), Qt::LeftButton, {}, page->CheckBox1()->rect().center());
+  std::printf("button enabled: %d\n", int(page->BevelButton1()->isEnabled()));
+  std::fflush(stdout);
+  QTest::mouseClick(page->BevelButton1(), Qt::LeftButton, {},
+                    page->BevelButton1()->rect().center());
+}
+
+}  // namespace
+
+int main(int, char**) {
+  static char programName[] = "Zafo";
+  static char* arguments[] = {programName, nullptr};
+  static int argumentCount = 1;
+
+  App app(argumentCount, arguments);
+  Zafo::SetMsgBoxHook([](const QString& m) {
+    std::printf("message: %s\n", qPrintable(QString(m).replace(QLatin1Char('\n'), ' ')));
+    std::fflush(stdout);
+  });
+  MainWindowCounter counter;
+  app.installEventFilter(&counter);
+
+  QTimer::singleShot(0, &app, [] { Zafo::Window1(); });
+  QTimer::singleShot(0, &app, [] {
+    QTimer::singleShot(50, [] { expandFileSection(); });
+    QTimer::singleShot(500, [] { pressDelete(); });
+    Zafo::frmEinstellungen()->ShowModal();
+  });
+  const int exitCode = app.exec();
+
+  QList<QPointer<QWidget>> remaining;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parentWidget()) remaining.append(w);
+  for (const QPointer<QWidget>& w : remaining) delete w.data();
+
+  std::printf("main windows: %d\n", int(counter.seen.size()));
+  std::printf("exit code: %d\n", exitCode);
+  return exitCode;
+}
