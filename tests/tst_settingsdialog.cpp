@@ -19,6 +19,7 @@
 #include "platform/DesktopCustomRadioButton.h"
 #include "platform/DesktopPictureButton.h"
 #include "platform/GraffitiAccordion.h"
+#include "platform/Rectangle.h"
 #include "platform/WindowRegistry.h"
 #include "settings/conEinstellungen1.h"
 #include "settings/conEinstellungen2.h"
@@ -250,6 +251,43 @@ class TestSettingsDialog : public QObject {
     QCOMPARE(rows(page<conEinstellungen3>(again)->ListBox1()), (QStringList{"5"}));
     again->reject();
     Zafo::App()->settZafoSatz = QStringLiteral("19;7");
+  }
+
+  // A page whose closing fails is reported; the other pages, the refresh and the closing
+  // of the window still happen.
+  void failingPageClosingIsReportedAndTheWindowStillCloses() {
+    ::App* app = Zafo::App();
+    app->settZafoSatz = QStringLiteral("19;7");
+    QPointer<::frmEinstellungen> w = open();
+    delete page<conEinstellungen3>(w)->ListBox1();
+    page<conEinstellungen1>(w)->chkBewertung()->SetValue(false);
+    app->FarbeSteuerText = 0x123456;
+    w->reject();
+    QCOMPARE(ZafoTest::shownMessages().size(), 1);
+    QVERIFY(ZafoTest::shownMessages()[0].contains("NilObjectException"));
+    ZafoTest::shownMessages().clear();
+    QCOMPARE(app->settBewertungszufall, false);  // the general page closed
+    QCOMPARE(Zafo::Window1()->lblSteuerTitel()->TextColor(), Zafo::Color(0x123456));
+    QCOMPARE(rows(Zafo::Window1()->cmbSteuer()), (QStringList{"19", "7"}));
+    QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(::frmEinstellungen::RegisteredName)));
+    QTRY_VERIFY(!w);
+    app->settBewertungszufall = true;
+    app->FarbeSteuerText = 0;
+  }
+
+  // The accordion follows the window's size and the scroll bar keeps to its right edge;
+  // the pages' bands stretch with the accordion.
+  void growingWindowStretchesAccordionAndBands() {
+    ::frmEinstellungen* w = open();
+    w->resize(800, 500);
+    QCOMPARE(w->GraffitiAccordion1()->geometry(), QRect(0, 0, 782, 500));
+    QCOMPARE(w->scroller()->geometry(), QRect(783, 0, 17, 500));
+    auto* p = page<conEinstellungen1>(w);
+    QTRY_COMPARE(p->width(), 782);
+    QCOMPARE(p->Rectangle1()->width(), 782);
+    QCOMPARE(p->Label1()->width(), 625 + 782 - 665);
+    QCOMPARE(p->chkBewertung()->geometry(), QRect(20, 52, 311, 22));
+    w->reject();
   }
 
   // The refresh rebuilds the main window's rate box from the stored text: every part is a
