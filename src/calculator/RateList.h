@@ -12,12 +12,10 @@ namespace Zafo {
 
 inline constexpr char RateSeparator = ';';
 
-// The rows of a rate text, in their order. Empty pieces (two ";" in a row, a ";" at
-// either end, an empty text) give no row.
-QStringList RateListRows(const QString& rates);
-
-// Empties the box and adds the rows of the rate text, without raising the box's change
-// signals. Selecting a row is left to the caller.
+// Empties the box and adds the pieces of the rate text as rows, in their order, without
+// raising the box's change signals: an inner or trailing empty piece is an empty row, the
+// empty text gives no row (the rate-list page shows the same rows). Selecting a row is
+// left to the caller.
 void FillRateBox(QComboBox* box, const QString& rates);
 
 }  // namespace Zafo

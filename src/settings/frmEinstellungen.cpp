@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "calculator/PanelColors.h"
+#include "calculator/RateList.h"
 #include "calculator/Window1.h"
 #include "platform/Anchors.h"
 #include "platform/Exceptions.h"
@@ -221,10 +222,11 @@ void frmEinstellungen::Event_Closing() {
   // The rate list: every part of the text is a row (an empty part an empty row), the
   // first row selected; an empty text leaves an empty box with no row selected.
   QComboBox* box = main()->cmbSteuer();
-  const QSignalBlocker block(box);
-  box->clear();
-  box->addItems(SplitZafoSatz(app->settZafoSatz));
-  if (box->count() > 0) box->setCurrentIndex(0);
+  Zafo::FillRateBox(box, app->settZafoSatz);
+  if (box->count() > 0) {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(0);
+  }
 }
 
 void frmEinstellungen::done(int result) {
