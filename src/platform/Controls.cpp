@@ -20,6 +20,7 @@ QPoint localPos(const QMouseEvent* event) { return event->position().toPoint(); 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(false);
+  setMouseTracking(true);
 }
 
 void Canvas::SetBackdrop(const Picture& picture) {
@@ -53,6 +54,12 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
   pressClaimed_ = false;
   const QPoint p = localPos(event);
   if (MouseUp) MouseUp(this, p.x(), p.y());
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  const QPoint p = localPos(event);
+  if (MouseMove) MouseMove(this, p.x(), p.y());
 }
 
 void Canvas::enterEvent(QEnterEvent*) {

@@ -38,6 +38,8 @@ class Canvas : public QWidget {
   // Returns whether the canvas claims the press (then the release comes to MouseUp).
   std::function<bool(Canvas*, int x, int y)> MouseDown;
   std::function<void(Canvas*, int x, int y)> MouseUp;
+  // Moves over the canvas, with or without a button held.
+  std::function<void(Canvas*, int x, int y)> MouseMove;
   std::function<void(Canvas*)> MouseEnter;
   std::function<void(Canvas*)> MouseExit;
 
@@ -45,6 +47,7 @@ class Canvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
