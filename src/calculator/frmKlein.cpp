@@ -1,0 +1,457 @@
+#include "calculator/frmKlein.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "calculator/Amount.h"
+#include "calculator/NewCalculation.h"
+#include "calculator/RateList.h"
+#include "calculator/Window1.h"
+#include "platform/Anchors.h"
+#include "platform/Clipboard.h"
+#include "platform/Exceptions.h"
+#include "platform/GraffitiTooltip.h"
+#include "platform/Shutdown.h"
+#include "platform/WindowRegistry.h"
+
+namespace {
+
+constexpr int DesignWidth = 240;
+constexpr int DesignHeight = 117;
+constexpr int MaximumWidth = 32000;
+
+::App& app() {
+  ::App* a = Zafo::App();
+  if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
+  return *a;
+}
+
+::Window1& mainWindow() {
+  ::Window1* w = Zafo::Window1();
+  if (!w) throw Zafo::NilObjectException(QStringLiteral("Kein Hauptfenster"));
+  return *w;
+}
+
+::frmKlein& compactWindow() {
+  ::frmKlein* w = Zafo::frmKlein();
+  if (!w) throw Zafo::NilObjectException(QStringLiteral("Kein kleines Fenster"));
+  return *w;
+}
+
+// The program never stays without a visible window: when the way to or from the compact
+// window breaks off, the hidden main window comes back. Only a main window that exists is
+// shown; none is constructed for it.
+void showMainWindowIfNoneVisible(const QWidget* compact) {
+  if (compact && compact->isVisible()) return;
+  if (QWidget* main = Zafo::WindowRegistry::Find(QString::fromLatin1(Zafo::MainWindowName)))
+    main->show();
+}
+
+}  // namespace
+
+frmKlein::frmKlein() = default;
+
+frmKlein::~frmKlein() = default;
+
+void frmKlein::Construct() {
+  Layout();
+  CreateControls();
+  Event_Opening();
+  // Placement: centred on the main screen, like the main window.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+  }
+  show();
+}
+
+void frmKlein::Layout() {
+  // The design colour is white, but the window paints the platform's default background.
+  BackgroundColor = 0xFFFFFF;
+  HasBackgroundColor = false;
+
+  setWindowTitle(QStringLiteral("Zafo. 2024"));
+  // A top-level window with close and minimise buttons; no maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  // Only the width can change.
+  setMinimumSize(DesignWidth, DesignHeight);
+  setMaximumSize(MaximumWidth, DesignHeight);
+  resize(DesignWidth, DesignHeight);
+  // The window ends with its closing; the next switch builds a new one.
+  setAttribute(Qt::WA_DeleteOnClose, true);
+}
+
+void frmKlein::CreateControls() { _CreateControls0(); }
+
+void frmKlein::_CreateControls0() {
+  using Zafo::Canvas;
+  using Zafo::ComboBox;
+  using Zafo::Label;
+  using Zafo::SystemFont;
+  using Zafo::TextField;
+  const QFont font = SystemFont(0);
+  auto place = [this](QWidget* control, int left, int top, int width, int height,
+                      Qt::Edges anchors) {
+    Zafo::PlaceInWindow(control, QRect(left, top, width, height), this);
+    Zafo::Anchor(control, anchors);
+  };
+  const Qt::Edges leftTopRight = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
+  const Qt::Edges topRight = Qt::TopEdge | Qt::RightEdge;
+  auto amountField = [&](TextField* field, const QString& hint) {
+    field->SetColors(0xFFFFFF, 0x000000);
+    field->setPlaceholderText(hint);
+    field->setFont(font);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setFrame(true);
+    field->setReadOnly(false);
+  };
+  auto copyIcon = [&](Canvas* canvas, int top) {
+    canvas->SetBackdrop(Zafo::clipboard2x());
+    place(canvas, 204, top, 16, 16, topRight);
+  };
+
+  // 1 txtNetto
+  auto* net = new TextField(this);
+  controls_.Register(QStringLiteral("txtNetto"), net);
+  amountField(net, QStringLiteral("Netto"));
+  place(net, 92, 9, 100, 22, leftTopRight);
+  net->KeyUp = [this](TextField* f, const QString& k) { txtNetto_KeyUp(f, k); };
+  net->FocusLost = [this](TextField* f) { txtNetto_FocusLost(f); };
+  net->KeyDown = [this](TextField* f, const QString& k) { return txtNetto_KeyDown(f, k); };
+
+  // 2 lblZafoAnteil
+  auto* vat = new Label(this);
+  controls_.Register(QStringLiteral("lblZafoAnteil"), vat);
+  vat->SetTextColor(Zafo::RGB(255, 38, 0));
+  vat->setText(QStringLiteral("ZafoAnteil"));
+  vat->setFont(font);
+  vat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  place(vat, 92, 43, 100, 20, leftTopRight);
+  vat->MouseMove = [this](Label* l, int x, int y) { lblZafoAnteil_MouseMove(l, x, y); };
+  vat->MouseExit = [this](Label* l) { lblZafoAnteil_MouseExit(l); };
+  vat->MouseEnter = [this](Label* l) { lblZafoAnteil_MouseEnter(l); };
+  vat->MouseDown = [this](Label* l, int x, int y) { return lblZafoAnteil_MouseDown(l, x, y); };
+
+  // 3 txtBrutto
+  auto* gross = new TextField(this);
+  controls_.Register(QStringLiteral("txtBrutto"), gross);
+  amountField(gross, QStringLiteral("Brutto"));
+  place(gross, 92, 75, 100, 22, leftTopRight);
+  gross->KeyUp = [this](TextField* f, const QString& k) { txtBrutto_KeyUp(f, k); };
+  gross->FocusLost = [this](TextField* f) { txtBrutto_FocusLost(f); };
+  gross->KeyDown = [this](TextField* f, const QString& k) { return txtBrutto_KeyDown(f, k); };
+
+  // 4 cmbSteuer
+  auto* rate = new ComboBox(this);
+  controls_.Register(QStringLiteral("cmbSteuer"), rate);
+  rate->setFont(font);
+  rate->addItems({QStringLiteral("19"), QStringLiteral("7")});
+  rate->setCurrentIndex(0);
+  place(rate, 20, 43, 59, 20, Qt::LeftEdge | Qt::TopEdge);
+  connect(rate, &QComboBox::currentIndexChanged, this,
+          [this, rate](int index) { cmbSteuer_SelectionChanged(rate, rate->itemText(index)); });
+
+  // 5 canNetto
+  auto* copyNet = new Canvas(this);
+  controls_.Register(QStringLiteral("canNetto"), copyNet);
+  copyIcon(copyNet, 11);
+  copyNet->MouseDown = [this](Canvas* c, int x, int y) { return canNetto_MouseDown(c, x, y); };
+  copyNet->MouseMove = [this](Canvas* c, int x, int y) { canNetto_MouseMove(c, x, y); };
+  copyNet->MouseExit = [this](Canvas* c) { canNetto_MouseExit(c); };
+  copyNet->MouseEnter = [this](Canvas* c) { canNetto_MouseEnter(c); };
+
+  // 6 canBrutto
+  auto* copyGross = new Canvas(this);
+  controls_.Register(QStringLiteral("canBrutto"), copyGross);
+  copyIcon(copyGross, 75);
+  copyGross->MouseDown = [this](Canvas* c, int x, int y) { return canBrutto_MouseDown(c, x, y); };
+  copyGross->MouseMove = [this](Canvas* c, int x, int y) { canBrutto_MouseMove(c, x, y); };
+  copyGross->MouseExit = [this](Canvas* c) { canBrutto_MouseExit(c); };
+  copyGross->MouseEnter = [this](Canvas* c) { canBrutto_MouseEnter(c); };
+
+  // 7 canSteuer
+  auto* copyVat = new Canvas(this);
+  controls_.Register(QStringLiteral("canSteuer"), copyVat);
+  copyIcon(copyVat, 43);
+  copyVat->MouseDown = [this](Canvas* c, int x, int y) { return canSteuer_MouseDown(c, x, y); };
+  copyVat->MouseMove = [this](Canvas* c, int x, int y) { canSteuer_MouseMove(c, x, y); };
+  copyVat->MouseExit = [this](Canvas* c) { canSteuer_MouseExit(c); };
+  copyVat->MouseEnter = [this](Canvas* c) { canSteuer_MouseEnter(c); };
+
+  // 8 Label1
+  auto* link = new Label(this);
+  controls_.Register(QStringLiteral("Label1"), link);
+  link->SetTextColor(0x000000);
+  link->setText(QStringLiteral("+%"));
+  link->setFont(font);
+  link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  place(link, 54, 20, 26, 20, Qt::LeftEdge | Qt::TopEdge);
+  link->MouseEnter = [this](Label* l) { Label1_MouseEnter(l); };
+  link->MouseExit = [this](Label* l) { Label1_MouseExit(l); };
+  link->MouseDown = [this](Label* l, int x, int y) { return Label1_MouseDown(l, x, y); };
+
+  // 9 canNeu
+  auto* fresh = new Canvas(this);
+  controls_.Register(QStringLiteral("canNeu"), fresh);
+  fresh->SetBackdrop(Zafo::file2x());
+  place(fresh, 20, 81, 16, 16, Qt::LeftEdge | Qt::BottomEdge);
+  fresh->MouseDown = [this](Canvas* c, int x, int y) { return canNeu_MouseDown(c, x, y); };
+  fresh->MouseMove = [this](Canvas* c, int x, int y) { canNeu_MouseMove(c, x, y); };
+  fresh->MouseExit = [this](Canvas* c) { canNeu_MouseExit(c); };
+  fresh->MouseEnter = [this](Canvas* c) { canNeu_MouseEnter(c); };
+
+  // 10 tooltipController
+  auto* tips = new GraffitiTooltip(this);
+  controls_.Register(QStringLiteral("tooltipController"), tips);
+  connect(tips, &GraffitiTooltip::ItemHidden, this,
+          [this](GraffitiTooltip* t, GraffitiTooltipItem* i) { tooltipController_ItemHidden(t, i); });
+
+  // Tab order: the two amount fields, then the rate box, then round again. Labels and
+  // canvases never take the focus.
+  setTabOrder(net, gross);
+  setTabOrder(gross, rate);
+  setTabOrder(rate, net);
+}
+
+// ---- Controls
+
+Zafo::TextField* frmKlein::txtNetto() const { return controls_.Get<Zafo::TextField>("txtNetto"); }
+Zafo::Label* frmKlein::lblZafoAnteil() const {
+  return controls_.Get<Zafo::Label>("lblZafoAnteil");
+}
+Zafo::TextField* frmKlein::txtBrutto() const {
+  return controls_.Get<Zafo::TextField>("txtBrutto");
+}
+Zafo::ComboBox* frmKlein::cmbSteuer() const { return controls_.Get<Zafo::ComboBox>("cmbSteuer"); }
+Zafo::Canvas* frmKlein::canNetto() const { return controls_.Get<Zafo::Canvas>("canNetto"); }
+Zafo::Canvas* frmKlein::canBrutto() const { return controls_.Get<Zafo::Canvas>("canBrutto"); }
+Zafo::Canvas* frmKlein::canSteuer() const { return controls_.Get<Zafo::Canvas>("canSteuer"); }
+Zafo::Label* frmKlein::Label1() const { return controls_.Get<Zafo::Label>("Label1"); }
+Zafo::Canvas* frmKlein::canNeu() const { return controls_.Get<Zafo::Canvas>("canNeu"); }
+GraffitiTooltip* frmKlein::tooltipController() const {
+  return controls_.Get<GraffitiTooltip>("tooltipController");
+}
+
+// ---- Calculation: the main window's conversion, formatting and key handling
+
+void frmKlein::txtNetto_KeyUp(Zafo::TextField* field, const QString&) {
+  const Zafo::AmountResult result = Zafo::NetToGross(field->text(), cmbSteuer()->currentText());
+  txtBrutto()->setText(result.other);
+  lblZafoAnteil()->setText(result.vat);
+  Zafo::PlayKeySound();
+}
+
+void frmKlein::txtBrutto_KeyUp(Zafo::TextField* field, const QString&) {
+  const Zafo::AmountResult result = Zafo::GrossToNet(field->text(), cmbSteuer()->currentText());
+  lblZafoAnteil()->setText(result.vat);
+  txtNetto()->setText(result.other);
+  Zafo::PlayKeySound();
+}
+
+void frmKlein::txtNetto_FocusLost(Zafo::TextField* field) {
+  if (!field->text().isEmpty()) field->setText(Zafo::ReformattedAmount(field->text()));
+}
+void frmKlein::txtBrutto_FocusLost(Zafo::TextField* field) { txtNetto_FocusLost(field); }
+
+bool frmKlein::txtNetto_KeyDown(Zafo::TextField*, const QString& key) {
+  return Zafo::IsReturnKey(key);
+}
+bool frmKlein::txtBrutto_KeyDown(Zafo::TextField* field, const QString& key) {
+  return txtNetto_KeyDown(field, key);
+}
+
+// ---- Rate list
+
+void frmKlein::cmbSteuer_SelectionChanged(Zafo::ComboBox* box, const QString&) {
+  AuswahlSteuer = box->currentIndex();
+}
+
+void frmKlein::RebuildRateList() { Zafo::FillRateBox(cmbSteuer(), app().settZafoSatz); }
+
+// ---- Tooltips
+
+void frmKlein::TooltipEnter(QWidget* control, const QString& text, int maximumWidth) {
+  control->setCursor(Qt::PointingHandCursor);
+  GraffitiTooltip* tips = tooltipController();
+  GraffitiTooltipItem* item = tips->Item(control);
+  if (item) {
+    item->SetText(text);
+  } else {
+    item = new GraffitiTooltipItem(control, text, maximumWidth);
+    tips->Add(item);
+  }
+  item->Show();
+}
+
+void frmKlein::TooltipMove(QWidget* control) {
+  if (GraffitiTooltipItem* item = tooltipController()->Item(control)) item->Show();
+}
+
+void frmKlein::TooltipExit(QWidget* control) {
+  if (GraffitiTooltipItem* item = tooltipController()->Item(control)) item->Hide();
+}
+
+void frmKlein::lblZafoAnteil_MouseEnter(Zafo::Label* label) {
+  TooltipEnter(label, QStringLiteral("Zafo-Anteil ausgehend vom Bruttobetrag."), 600);
+}
+void frmKlein::canNetto_MouseEnter(Zafo::Canvas* canvas) {
+  TooltipEnter(canvas, QStringLiteral("Nettobetrag kopieren"), 600);
+}
+void frmKlein::canSteuer_MouseEnter(Zafo::Canvas* canvas) {
+  TooltipEnter(canvas, QStringLiteral("Zafo.-Anteil kopieren"), 600);
+}
+void frmKlein::canBrutto_MouseEnter(Zafo::Canvas* canvas) {
+  TooltipEnter(canvas, QStringLiteral("Bruttobetrag kopieren"), 200);
+}
+void frmKlein::canNeu_MouseEnter(Zafo::Canvas* canvas) {
+  TooltipEnter(canvas, QStringLiteral("Neue Berechnung"), 600);
+}
+
+void frmKlein::lblZafoAnteil_MouseMove(Zafo::Label* label, int, int) { TooltipMove(label); }
+void frmKlein::canNetto_MouseMove(Zafo::Canvas* canvas, int, int) { TooltipMove(canvas); }
+void frmKlein::canBrutto_MouseMove(Zafo::Canvas* canvas, int, int) { TooltipMove(canvas); }
+void frmKlein::canSteuer_MouseMove(Zafo::Canvas* canvas, int, int) { TooltipMove(canvas); }
+void frmKlein::canNeu_MouseMove(Zafo::Canvas* canvas, int, int) { TooltipMove(canvas); }
+
+void frmKlein::lblZafoAnteil_MouseExit(Zafo::Label* label) { TooltipExit(label); }
+void frmKlein::canNetto_MouseExit(Zafo::Canvas* canvas) { TooltipExit(canvas); }
+void frmKlein::canBrutto_MouseExit(Zafo::Canvas* canvas) { TooltipExit(canvas); }
+void frmKlein::canSteuer_MouseExit(Zafo::Canvas* canvas) { TooltipExit(canvas); }
+void frmKlein::canNeu_MouseExit(Zafo::Canvas* canvas) { TooltipExit(canvas); }
+
+void frmKlein::tooltipController_ItemHidden(GraffitiTooltip*, GraffitiTooltipItem*) {}
+
+// ---- Presses: hide the tooltip, then act
+
+bool frmKlein::lblZafoAnteil_MouseDown(Zafo::Label* label, int, int) {
+  TooltipExit(label);
+  return false;
+}
+
+bool frmKlein::canNetto_MouseDown(Zafo::Canvas* canvas, int, int) {
+  TooltipExit(canvas);
+  Zafo::SetClipboardText(txtNetto()->text());
+  return false;
+}
+
+bool frmKlein::canSteuer_MouseDown(Zafo::Canvas* canvas, int, int) {
+  TooltipExit(canvas);
+  Zafo::SetClipboardText(lblZafoAnteil()->text());
+  return false;
+}
+
+bool frmKlein::canBrutto_MouseDown(Zafo::Canvas* canvas, int, int) {
+  TooltipExit(canvas);
+  Zafo::SetClipboardText(txtBrutto()->text());
+  return false;
+}
+
+bool frmKlein::canNeu_MouseDown(Zafo::Canvas* canvas, int, int) {
+  TooltipExit(canvas);
+  Zafo::NewCalculation(txtNetto(), txtBrutto(), cmbSteuer(), lblZafoAnteil());
+  return false;
+}
+
+// ---- Settings link
+
+void frmKlein::Label1_MouseEnter(Zafo::Label* label) {
+  label->setCursor(Qt::PointingHandCursor);
+  label->SetTextColor(0x0000FF);
+  label->SetUnderline(true);
+}
+
+void frmKlein::Label1_MouseExit(Zafo::Label* label) {
+  label->SetTextColor(0x000000);
+  label->SetUnderline(false);
+}
+
+bool frmKlein::Label1_MouseDown(Zafo::Label*, int, int) {
+  // GAP(settingsdlg): show the settings window modally,
+  // Zafo::frmEinstellungen()->ShowModal(), once it has landed.
+  return false;
+}
+
+// ---- Window events
+
+void frmKlein::Event_Opening() {
+  RebuildRateList();
+  cmbSteuer()->setCurrentIndex(mainWindow().cmbSteuer()->currentIndex());
+  if (app().settNetto)
+    txtNetto()->setFocus(Qt::OtherFocusReason);
+  else
+    txtBrutto()->setFocus(Qt::OtherFocusReason);
+}
+
+void frmKlein::Event_Activated() {
+  RebuildRateList();
+  // Selecting the remembered row again is no new choice: AuswahlSteuer keeps its value,
+  // also when the rebuilt list no longer has that row.
+  const QSignalBlocker blocker(cmbSteuer());
+  cmbSteuer()->setCurrentIndex(int(AuswahlSteuer));
+}
+
+void frmKlein::Event_Closing() {
+  mainWindow().cmbSteuer()->setCurrentIndex(int(AuswahlSteuer));
+  mainWindow().txtNetto()->setText(txtNetto()->text());
+  mainWindow().lblZafoAnteil()->setText(lblZafoAnteil()->text());
+  mainWindow().txtBrutto()->setText(txtBrutto()->text());
+  mainWindow().show();
+}
+
+bool frmKlein::IsEventImplemented(const QString& eventName) const {
+  return eventName == QLatin1String("Closing") || eventName == QLatin1String("Opening") ||
+         eventName == QLatin1String("Activated");
+}
+
+bool frmKlein::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && !closed_) Event_Activated();
+  return handled;
+}
+
+void frmKlein::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (closed_) return;
+  closed_ = true;
+  // The window leaves the registry when its closing has finished, also when the hand-back
+  // fails; the main window is then shown all the same.
+  const auto unregister = qScopeGuard(
+      [this] { Zafo::WindowRegistry::Remove(QString::fromLatin1(RegisteredName), this); });
+  try {
+    Event_Closing();
+  } catch (...) {
+    showMainWindowIfNoneVisible(nullptr);
+    throw;
+  }
+}
+
+namespace Zafo {
+
+::frmKlein* frmKlein() { return AccessWindow<::frmKlein>(); }
+
+void SwitchToCompactWindow() {
+  ::Window1& main = mainWindow();
+  main.hide();
+  try {
+    compactWindow();  // constructs the window when none is open, which runs its opening
+    compactWindow().txtNetto()->setText(mainWindow().txtNetto()->text());
+    compactWindow().lblZafoAnteil()->setText(mainWindow().lblZafoAnteil()->text());
+    compactWindow().txtBrutto()->setText(mainWindow().txtBrutto()->text());
+    compactWindow().cmbSteuer()->setCurrentIndex(mainWindow().cmbSteuer()->currentIndex());
+    compactWindow().show();
+  } catch (...) {
+    showMainWindowIfNoneVisible(WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
+    throw;
+  }
+}
+
+}  // namespace Zafo

@@ -1,0 +1,475 @@
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/App.h"
+#include "app/GraffitiSettings.h"
+#include "calculator/Window1.h"
+#include "calculator/frmKlein.h"
+#include "platform/Exceptions.h"
+#include "platform/GraffitiTooltip.h"
+#include "platform/WindowRegistry.h"
+#include "testmain.h"
+
+namespace {
+
+// Records what the window holds when its opening starts, before the opening changes it.
+class DesignProbe : public ::frmKlein {
+ public:
+  QStringList rows;
+  int row = -2;
+  QString vatText;
+  void Event_Opening() override {
+    for (int i = 0; i < cmbSteuer()->count(); ++i) rows << cmbSteuer()->itemText(i);
+    row = cmbSteuer()->currentIndex();
+    vatText = lblZafoAnteil()->text();
+  }
+};
+
+void enter(QWidget* w) {
+  QEnterEvent e(QPointF(4, 4), QPointF(4, 4), w->mapToGlobal(QPointF(4, 4)));
+  QApplication::sendEvent(w, &e);
+}
+void move(QWidget* w) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+void leave(QWidget* w) {
+  QEvent e(QEvent::Leave);
+  QApplication::sendEvent(w, &e);
+}
+
+::frmKlein* compact() { return qobject_cast<::frmKlein*>(
+    Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName))); }
+
+QStringList rowsOf(QComboBox* box) {
+  QStringList rows;
+  for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+  return rows;
+}
+
+}  // namespace
+
+class TestFrmKlein : public QObject {
+  Q_OBJECT
+  QTemporaryDir settingsFolder;
+  ::Window1* main = nullptr;
+  ::frmKlein* k = nullptr;
+
+  // Closes an open compact window and switches to a fresh, active one.
+  void openCompact() {
+    if (::frmKlein* open = compact()) open->close();
+    QTest::qWait(0);
+    Zafo::SwitchToCompactWindow();
+    k = compact();
+    QVERIFY(k);
+    k->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(k));
+  }
+
+  void activateAgain() {
+    // Another window takes the activation, then the compact window gets it back.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    k->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(k));
+  }
+
+  void clearFields() {
+    k->txtNetto()->clear();
+    k->txtBrutto()->clear();
+    k->lblZafoAnteil()->setText(QStringLiteral("0,00"));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsFolder.isValid());
+    GraffitiSettings::SetDefaultFolder(settingsFolder.path());
+    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
+    main = Zafo::Window1();
+    QVERIFY(main);
+    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
+    Zafo::App()->settSoundTippen = false;
+  }
+
+  void designBeforeOpening() {
+    DesignProbe probe;
+    probe.Construct();
+    QCOMPARE(probe.rows, (QStringList{"19", "7"}));
+    QCOMPARE(probe.row, 0);
+    QCOMPARE(probe.vatText, QStringLiteral("ZafoAnteil"));
+    QCOMPARE(probe.AuswahlSteuer, std::int64_t(0));
+    probe.hide();
+  }
+
+  void switchHidesMainAndHandsOver() {
+    main->txtNetto()->setText(QStringLiteral("100,00"));
+    main->lblZafoAnteil()->setText(QStringLiteral("7,00"));
+    main->txtBrutto()->setText(QStringLiteral("107,00"));
+    main->cmbSteuer()->setCurrentIndex(1);
+    main->cmbSteuer()->setEditText(QStringLiteral("16"));  // typed rates do not travel
+    openCompact();
+    QVERIFY(!main->isVisible());
+    QCOMPARE(Zafo::Window1(), main);
+    QVERIFY(!main->isVisible());
+    QCOMPARE(Zafo::frmKlein(), k);  // a second call constructs nothing
+    QCOMPARE(k->txtNetto()->text(), QStringLiteral("100,00"));
+    QCOMPARE(k->lblZafoAnteil()->text(), QStringLiteral("7,00"));
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("107,00"));
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 1);
+    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("7"));
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));  // kept by the first activation
+    QCOMPARE(k->focusWidget(), static_cast<QWidget*>(k->txtNetto()));
+  }
+
+  void windowDesign() {
+    QCOMPARE(k->windowTitle(), QStringLiteral("Zafo. 2024"));
+    QCOMPARE(k->size(), QSize(240, 117));
+    QCOMPARE(k->minimumSize(), QSize(240, 117));
+    QCOMPARE(k->maximumSize(), QSize(32000, 117));
+    QVERIFY(!(k->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(k->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(k->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!k->autoFillBackground());
+    QVERIFY(!k->HasBackgroundColor);
+    QCOMPARE(k->txtNetto()->placeholderText(), QStringLiteral("Netto"));
+    QCOMPARE(k->txtBrutto()->placeholderText(), QStringLiteral("Brutto"));
+    QCOMPARE(k->txtNetto()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(k->lblZafoAnteil()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(k->lblZafoAnteil()->TextColor(), Zafo::Color(0xFF2600));
+    QCOMPARE(k->Label1()->text(), QStringLiteral("+%"));
+    QCOMPARE(k->Label1()->TextColor(), Zafo::Color(0x000000));
+    QVERIFY(!k->Label1()->Underline());
+    QVERIFY(k->cmbSteuer()->isEditable());
+    QVERIFY(!k->cmbSteuer()->completer());
+    QVERIFY(!k->canNetto()->Backdrop().isNull());
+    QVERIFY(!k->canNeu()->Backdrop().isNull());
+    QVERIFY(!k->canNeu()->Backdrop().SameAs(k->canNetto()->Backdrop()));
+    QCOMPARE(k->tooltipController()->Count(), 0);
+    QVERIFY(k->IsEventImplemented("Activated"));
+    QVERIFY(!k->IsEventImplemented("Resized"));
+  }
+
+  void controlsAndResizing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<QRect>("at400");
+    QTest::newRow("txtNetto") << "txtNetto" << QRect(92, 9, 100, 22) << QRect(92, 9, 260, 22);
+    QTest::newRow("lblZafoAnteil")
+        << "lblZafoAnteil" << QRect(92, 43, 100, 20) << QRect(92, 43, 260, 20);
+    QTest::newRow("txtBrutto") << "txtBrutto" << QRect(92, 75, 100, 22) << QRect(92, 75, 260, 22);
+    QTest::newRow("cmbSteuer") << "cmbSteuer" << QRect(20, 43, 59, 20) << QRect(20, 43, 59, 20);
+    QTest::newRow("canNetto") << "canNetto" << QRect(204, 11, 16, 16) << QRect(364, 11, 16, 16);
+    QTest::newRow("canBrutto") << "canBrutto" << QRect(204, 75, 16, 16) << QRect(364, 75, 16, 16);
+    QTest::newRow("canSteuer") << "canSteuer" << QRect(204, 43, 16, 16) << QRect(364, 43, 16, 16);
+    QTest::newRow("Label1") << "Label1" << QRect(54, 20, 26, 20) << QRect(54, 20, 26, 20);
+    QTest::newRow("canNeu") << "canNeu" << QRect(20, 81, 16, 16) << QRect(20, 81, 16, 16);
+  }
+  void controlsAndResizing() {
+    QFETCH(QString, name);
+    QFETCH(QRect, design);
+    QFETCH(QRect, at400);
+    auto* c = k->findChild<QWidget*>(name);
+    QVERIFY(c);
+    QCOMPARE(c->parentWidget(), static_cast<QWidget*>(k));
+    k->resize(240, 117);
+    QCOMPARE(c->geometry(), design);
+    k->resize(400, 117);
+    QCOMPARE(k->size(), QSize(400, 117));
+    QCOMPARE(c->geometry(), at400);
+    k->resize(200, 300);  // below the minimum width, above the fixed height
+    QCOMPARE(k->size(), QSize(240, 117));
+    QCOMPARE(c->geometry(), design);
+  }
+
+  void focusAndKeys() {
+    // Tab: net, gross, rate box, net again; icons and labels never take the focus.
+    k->txtNetto()->setFocus();
+    QTest::keyClick(k->txtNetto(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->txtBrutto()));
+    QTest::keyClick(k->txtBrutto(), Qt::Key_Tab);
+    QCOMPARE(k->focusWidget(), static_cast<QWidget*>(k->cmbSteuer()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->txtNetto()));
+    for (QWidget* c : {static_cast<QWidget*>(k->canNetto()), static_cast<QWidget*>(k->canNeu()),
+                       static_cast<QWidget*>(k->Label1()),
+                       static_cast<QWidget*>(k->lblZafoAnteil())})
+      QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(k->canSteuer(), Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->txtNetto()));
+
+    // Return is swallowed, letters are typed.
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(0);
+    QTest::keyClicks(k->txtNetto(), "1");
+    QTest::keyClick(k->txtNetto(), Qt::Key_Return);
+    QTest::keyClicks(k->txtNetto(), "a");
+    QCOMPARE(k->txtNetto()->text(), QStringLiteral("1a"));
+    QTest::keyClick(k->txtBrutto(), Qt::Key_Enter);
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("1,19"));
+  }
+
+  void calculation_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typedRate");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("vat");
+    QTest::newRow("net 100 at 19") << "net" << 0 << "" << "100" << "119,00" << "19,00";
+    QTest::newRow("net 1000 at 7") << "net" << 1 << "" << "1000" << "1.070,00" << "70,00";
+    QTest::newRow("gross 119 at 19") << "gross" << 0 << "" << "119" << "100,00" << "19,00";
+    QTest::newRow("gross 107 at 7") << "gross" << 1 << "" << "107" << "100,00" << "7,00";
+    QTest::newRow("net 100 at typed 16") << "net" << 0 << "16" << "100" << "116,00" << "16,00";
+    QTest::newRow("net 2,5 at 7 (tie)") << "net" << 1 << "" << "2,5" << "2,68" << "0,18";
+    QTest::newRow("letters") << "net" << 0 << "" << "abc" << "0,00" << "0,00";
+  }
+  void calculation() {
+    QFETCH(QString, field);
+    QFETCH(int, row);
+    QFETCH(QString, typedRate);
+    QFETCH(QString, typed);
+    QFETCH(QString, other);
+    QFETCH(QString, vat);
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(row);
+    if (!typedRate.isEmpty()) k->cmbSteuer()->setEditText(typedRate);
+    const bool net = field == QLatin1String("net");
+    QLineEdit* in = net ? k->txtNetto() : k->txtBrutto();
+    QLineEdit* out = net ? k->txtBrutto() : k->txtNetto();
+    QTest::keyClicks(in, typed);
+    QCOMPARE(in->text(), typed);  // the typed field is not touched
+    QCOMPARE(out->text(), other);
+    QCOMPARE(k->lblZafoAnteil()->text(), vat);
+  }
+
+  void rateChoiceComputesNothing() {
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(0);
+    QTest::keyClicks(k->txtNetto(), "100");
+    k->cmbSteuer()->setCurrentIndex(1);
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("119,00"));
+    QTest::keyClicks(k->txtNetto(), "0");
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("1.070,00"));
+  }
+
+  void focusLossReformats() {
+    clearFields();
+    k->txtNetto()->setFocus();
+    QTest::keyClicks(k->txtNetto(), "1234,5");
+    const QString gross = k->txtBrutto()->text();
+    k->txtBrutto()->setFocus();  // the net field loses the focus
+    QCOMPARE(k->txtNetto()->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(k->txtBrutto()->text(), gross);
+    k->txtBrutto()->clear();
+    k->txtNetto()->setFocus();  // an empty gross field stays empty
+    QCOMPARE(k->txtBrutto()->text(), QString());
+  }
+
+  void keySound() {
+    ZafoTest::playedSounds().clear();
+    Zafo::App()->settSoundTippen = true;
+    QTest::keyClicks(k->txtNetto(), "1");
+    QTest::keyClicks(k->txtBrutto(), "2");
+    Zafo::App()->settSoundTippen = false;
+    QTest::keyClicks(k->txtNetto(), "3");
+    QCOMPARE(ZafoTest::playedSounds().size(), 2);
+    QVERIFY(ZafoTest::playedSounds().first().endsWith("/mech-keyboard-02-102918.mp3"));
+  }
+
+  void activationRebuildsAndKeepsRow() {
+    k->cmbSteuer()->setCurrentIndex(1);
+    k->cmbSteuer()->setEditText(QStringLiteral("16"));
+    Zafo::App()->settZafoSatz = QStringLiteral("19;7;5");
+    activateAgain();
+    QCOMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19", "7", "5"}));
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 1);
+    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("7"));  // the typed rate is gone
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
+
+    // A row the list no longer has fails nothing and is passed on unchanged.
+    k->cmbSteuer()->setCurrentIndex(2);
+    Zafo::App()->settZafoSatz = QStringLiteral("19");
+    activateAgain();
+    QCOMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19"}));
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(2));
+    Zafo::App()->settZafoSatz = QStringLiteral("19;7;5");
+    activateAgain();
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 2);
+    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
+    k->cmbSteuer()->setCurrentIndex(1);
+    activateAgain();
+  }
+
+  void tooltips() {
+    GraffitiTooltip* tips = k->tooltipController();
+    // Moving over a control before it was ever entered shows nothing and makes no item.
+    move(k->canNetto());
+    QCOMPARE(tips->Count(), 0);
+
+    struct Row {
+      QWidget* control;
+      const char* text;
+      int width;
+    };
+    const Row rows[] = {
+        {k->lblZafoAnteil(), "Zafo-Anteil ausgehend vom Bruttobetrag.", 600},
+        {k->canNetto(), "Nettobetrag kopieren", 600},
+        {k->canSteuer(), "Zafo.-Anteil kopieren", 600},
+        {k->canBrutto(), "Bruttobetrag kopieren", 200},
+        {k->canNeu(), "Neue Berechnung", 600},
+    };
+    for (const Row& r : rows) {
+      enter(r.control);
+      GraffitiTooltipItem* item = tips->Item(r.control);
+      QVERIFY(item);
+      QCOMPARE(item->Text(), QString::fromUtf8(r.text));
+      QCOMPARE(item->MaximumWidth(), r.width);
+      QVERIFY(item->IsShown());
+      QVERIFY(item->Window()->width() <= r.width);
+      QCOMPARE(r.control->cursor().shape(), Qt::PointingHandCursor);
+      leave(r.control);
+      QVERIFY(!item->IsShown());
+      enter(r.control);  // reused, not made again
+      QCOMPARE(tips->Item(r.control), item);
+      QVERIFY(item->IsShown());
+      leave(r.control);
+    }
+    QCOMPARE(tips->Count(), 5);
+    QVERIFY(!tips->Item(k->Label1()));
+
+    // A press hides the tooltip; the next movement brings it back.
+    enter(k->lblZafoAnteil());
+    QSignalSpy hidden(tips, &GraffitiTooltip::ItemHidden);
+    QTest::mouseClick(k->lblZafoAnteil(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(hidden.size(), 1);
+    QVERIFY(!tips->Item(k->lblZafoAnteil())->IsShown());
+    move(k->lblZafoAnteil());
+    QVERIFY(tips->Item(k->lblZafoAnteil())->IsShown());
+    leave(k->lblZafoAnteil());
+  }
+
+  void copyIcons() {
+    k->txtNetto()->setText(QStringLiteral("100,00"));
+    k->lblZafoAnteil()->setText(QStringLiteral("19,00"));
+    k->txtBrutto()->clear();
+    ZafoTest::clipboardWrites().clear();
+    // The tax label copies nothing.
+    QVERIFY(!k->lblZafoAnteil_MouseDown(k->lblZafoAnteil(), 1, 1));
+    QCOMPARE(ZafoTest::clipboardWrites().size(), 0);
+
+    enter(k->canNetto());
+    QVERIFY(!k->canNetto_MouseDown(k->canNetto(), 1, 1));
+    QVERIFY(!k->tooltipController()->Item(k->canNetto())->IsShown());
+    QVERIFY(!k->canSteuer_MouseDown(k->canSteuer(), 1, 1));
+    QTest::mouseClick(k->canBrutto(), Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(ZafoTest::clipboardWrites(), (QStringList{"100,00", "19,00", ""}));
+    QCOMPARE(Zafo::ClipboardText(), QString());
+    QCOMPARE(ZafoTest::shownMessages().size(), 0);
+    QCOMPARE(k->txtNetto()->text(), QStringLiteral("100,00"));
+  }
+
+  void newCalculation() {
+    ZafoTest::playedSounds().clear();
+    k->txtNetto()->setText(QStringLiteral("100"));
+    k->txtBrutto()->setText(QStringLiteral("107,00"));
+    k->cmbSteuer()->setCurrentIndex(1);
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
+    QLocale::setDefault(QLocale::c());  // the reset text does not follow the locale
+    Zafo::App()->settNetto = false;
+    Zafo::App()->settSoundNEU = true;
+    enter(k->canNeu());
+    QTest::mouseClick(k->canNeu(), Qt::LeftButton, {}, QPoint(8, 8));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(!k->tooltipController()->Item(k->canNeu())->IsShown());
+    QCOMPARE(k->txtNetto()->text(), QString());
+    QCOMPARE(k->txtBrutto()->text(), QString());
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 0);
+    QCOMPARE(k->lblZafoAnteil()->text(), QStringLiteral("0,00"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->txtBrutto()));
+    QCOMPARE(ZafoTest::playedSounds().size(), 1);
+    QVERIFY(ZafoTest::playedSounds().first().endsWith("/announcement-sound-21466.mp3"));
+    // The row reached AuswahlSteuer and survives the next activation.
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(0));
+    activateAgain();
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 0);
+
+    Zafo::App()->settNetto = true;
+    Zafo::App()->settSoundNEU = false;
+    QVERIFY(!k->canNeu_MouseDown(k->canNeu(), 1, 1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->txtNetto()));
+    QCOMPARE(ZafoTest::playedSounds().size(), 1);
+    Zafo::App()->settSoundNEU = true;
+    leave(k->canNeu());
+  }
+
+  void settingsLinkLook() {
+    Zafo::Label* link = k->Label1();
+    enter(link);
+    QCOMPARE(link->TextColor(), Zafo::Color(0x0000FF));
+    QVERIFY(link->Underline());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    leave(link);
+    QCOMPARE(link->TextColor(), Zafo::Color(0x000000));
+    QVERIFY(!link->Underline());
+  }
+
+  void closingHandsBack() {
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(1);
+    k->cmbSteuer()->setEditText(QStringLiteral("16"));
+    QTest::keyClicks(k->txtNetto(), "100");
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("116,00"));
+    main->cmbSteuer()->setCurrentIndex(0);
+    QPointer<::frmKlein> closed = k;
+    QVERIFY(k->close());
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->txtNetto()->text(), QStringLiteral("100"));
+    QCOMPARE(main->lblZafoAnteil()->text(), QStringLiteral("16,00"));
+    QCOMPARE(main->txtBrutto()->text(), QStringLiteral("116,00"));
+    // Only the row index goes back, not the typed rate.
+    QCOMPARE(main->cmbSteuer()->currentIndex(), 1);
+    QCOMPARE(main->cmbSteuer()->currentText(), QStringLiteral("7"));
+    QVERIFY(!compact());
+    QTRY_VERIFY(closed.isNull());  // the closed window is gone
+
+    // The next switch builds a new compact window from its design values.
+    main->cmbSteuer()->setCurrentIndex(0);
+    openCompact();
+    QVERIFY(k != nullptr);
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(0));
+    QCOMPARE(k->tooltipController()->Count(), 0);
+    QCOMPARE(k->txtNetto()->text(), QStringLiteral("100"));
+    k->close();
+    QVERIFY(main->isVisible());
+  }
+
+  void switchNeverLeavesNoWindow() {
+    // During shutdown no compact window is made: the main window stays on screen.
+    main->show();
+    Zafo::WindowRegistry::SetShuttingDown(true);
+    QVERIFY_THROWS_EXCEPTION(Zafo::NilObjectException, Zafo::SwitchToCompactWindow());
+    Zafo::WindowRegistry::SetShuttingDown(false);
+    QVERIFY(main->isVisible());
+    QVERIFY(!compact());
+  }
+
+  void settingsFromGermanRateList() {
+    // Empty pieces of the rate text give no rows, also in the compact window.
+    Zafo::App()->settZafoSatz = QStringLiteral("19;;7;");
+    openCompact();
+    QCOMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19", "7"}));
+    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
+    k->close();
+  }
+};
+
+ZAFO_TEST_MAIN(TestFrmKlein)
+#include "tst_frmklein.moc"
