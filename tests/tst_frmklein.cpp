@@ -446,7 +446,8 @@ class TestFrmKlein : public QObject {
     QVERIFY(k != nullptr);
     QCOMPARE(k->AuswahlSteuer, std::int64_t(0));
     QCOMPARE(k->tooltipController()->Count(), 0);
-    QCOMPARE(k->txtNetto()->text(), QStringLiteral("100"));
+    // The main window's net field had the focus: hiding the window reformatted it.
+    QCOMPARE(k->txtNetto()->text(), QStringLiteral("100,00"));
     k->close();
     QVERIFY(main->isVisible());
   }
@@ -454,9 +455,12 @@ class TestFrmKlein : public QObject {
   void switchNeverLeavesNoWindow() {
     // During shutdown no compact window is made: the main window stays on screen.
     main->show();
-    Zafo::WindowRegistry::SetShuttingDown(true);
-    QVERIFY_THROWS_EXCEPTION(Zafo::NilObjectException, Zafo::SwitchToCompactWindow());
-    Zafo::WindowRegistry::SetShuttingDown(false);
+    QVERIFY(!compact());
+    {
+      Zafo::WindowRegistry::SetShuttingDown(true);
+      const auto reset = qScopeGuard([] { Zafo::WindowRegistry::SetShuttingDown(false); });
+      QVERIFY_THROWS_EXCEPTION(Zafo::NilObjectException, Zafo::SwitchToCompactWindow());
+    }
     QVERIFY(main->isVisible());
     QVERIFY(!compact());
   }
