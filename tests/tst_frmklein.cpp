@@ -43,8 +43,10 @@ void leave(QWidget* w) {
   QApplication::sendEvent(w, &e);
 }
 
-::frmKlein* compact() { return qobject_cast<::frmKlein*>(
-    Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName))); }
+::frmKlein* compact() {
+  return qobject_cast<::frmKlein*>(
+      Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
+}
 
 QStringList rowsOf(QComboBox* box) {
   QStringList rows;
@@ -197,9 +199,9 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->focusWidget(), static_cast<QWidget*>(k->cmbSteuer()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->txtNetto()));
-    for (QWidget* c : {static_cast<QWidget*>(k->canNetto()), static_cast<QWidget*>(k->canNeu()),
-                       static_cast<QWidget*>(k->Label1()),
-                       static_cast<QWidget*>(k->lblZafoAnteil())})
+    for (QWidget* c :
+         {static_cast<QWidget*>(k->canNetto()), static_cast<QWidget*>(k->canNeu()),
+          static_cast<QWidget*>(k->Label1()), static_cast<QWidget*>(k->lblZafoAnteil())})
       QCOMPARE(c->focusPolicy(), Qt::NoFocus);
     QTest::mouseClick(k->canSteuer(), Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->txtNetto()));
@@ -222,13 +224,34 @@ class TestFrmKlein : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("other");
     QTest::addColumn<QString>("vat");
-    QTest::newRow("net 100 at 19") << "net" << 0 << "" << "100" << "119,00" << "19,00";
-    QTest::newRow("net 1000 at 7") << "net" << 1 << "" << "1000" << "1.070,00" << "70,00";
-    QTest::newRow("gross 119 at 19") << "gross" << 0 << "" << "119" << "100,00" << "19,00";
-    QTest::newRow("gross 107 at 7") << "gross" << 1 << "" << "107" << "100,00" << "7,00";
-    QTest::newRow("net 100 at typed 16") << "net" << 0 << "16" << "100" << "116,00" << "16,00";
-    QTest::newRow("net 2,5 at 7 (tie)") << "net" << 1 << "" << "2,5" << "2,68" << "0,18";
-    QTest::newRow("letters") << "net" << 0 << "" << "abc" << "0,00" << "0,00";
+    QTest::newRow("net 100 at 19") << "net" << 0 << ""
+                                   << "100"
+                                   << "119,00"
+                                   << "19,00";
+    QTest::newRow("net 1000 at 7") << "net" << 1 << ""
+                                   << "1000"
+                                   << "1.070,00"
+                                   << "70,00";
+    QTest::newRow("gross 119 at 19") << "gross" << 0 << ""
+                                     << "119"
+                                     << "100,00"
+                                     << "19,00";
+    QTest::newRow("gross 107 at 7") << "gross" << 1 << ""
+                                    << "107"
+                                    << "100,00"
+                                    << "7,00";
+    QTest::newRow("net 100 at typed 16") << "net" << 0 << "16"
+                                         << "100"
+                                         << "116,00"
+                                         << "16,00";
+    QTest::newRow("net 2,5 at 7 (tie)") << "net" << 1 << ""
+                                        << "2,5"
+                                        << "2,68"
+                                        << "0,18";
+    QTest::newRow("letters") << "net" << 0 << ""
+                             << "abc"
+                             << "0,00"
+                             << "0,00";
   }
   void calculation() {
     QFETCH(QString, field);

@@ -212,8 +212,9 @@ void frmKlein::_CreateControls0() {
   // 10 tooltipController
   auto* tips = new GraffitiTooltip(this);
   controls_.Register(QStringLiteral("tooltipController"), tips);
-  connect(tips, &GraffitiTooltip::ItemHidden, this,
-          [this](GraffitiTooltip* t, GraffitiTooltipItem* i) { tooltipController_ItemHidden(t, i); });
+  connect(
+      tips, &GraffitiTooltip::ItemHidden, this,
+      [this](GraffitiTooltip* t, GraffitiTooltipItem* i) { tooltipController_ItemHidden(t, i); });
 
   // Tab order: the two amount fields, then the rate box, then round again. Labels and
   // canvases never take the focus.
@@ -225,12 +226,8 @@ void frmKlein::_CreateControls0() {
 // ---- Controls
 
 Zafo::TextField* frmKlein::txtNetto() const { return controls_.Get<Zafo::TextField>("txtNetto"); }
-Zafo::Label* frmKlein::lblZafoAnteil() const {
-  return controls_.Get<Zafo::Label>("lblZafoAnteil");
-}
-Zafo::TextField* frmKlein::txtBrutto() const {
-  return controls_.Get<Zafo::TextField>("txtBrutto");
-}
+Zafo::Label* frmKlein::lblZafoAnteil() const { return controls_.Get<Zafo::Label>("lblZafoAnteil"); }
+Zafo::TextField* frmKlein::txtBrutto() const { return controls_.Get<Zafo::TextField>("txtBrutto"); }
 Zafo::ComboBox* frmKlein::cmbSteuer() const { return controls_.Get<Zafo::ComboBox>("cmbSteuer"); }
 Zafo::Canvas* frmKlein::canNetto() const { return controls_.Get<Zafo::Canvas>("canNetto"); }
 Zafo::Canvas* frmKlein::canBrutto() const { return controls_.Get<Zafo::Canvas>("canBrutto"); }
@@ -449,7 +446,8 @@ void SwitchToCompactWindow() {
     compactWindow().cmbSteuer()->setCurrentIndex(mainWindow().cmbSteuer()->currentIndex());
     compactWindow().show();
   } catch (...) {
-    showMainWindowIfNoneVisible(WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
+    showMainWindowIfNoneVisible(
+        WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
     throw;
   }
 }
