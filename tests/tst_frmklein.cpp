@@ -2,6 +2,7 @@
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +13,8 @@
 #include "platform/Exceptions.h"
 #include "platform/GraffitiTooltip.h"
 #include "platform/WindowRegistry.h"
+#include "settings/conEinstellungen3.h"
+#include "settings/frmEinstellungen.h"
 #include "testmain.h"
 
 namespace {
@@ -442,6 +445,44 @@ class TestFrmKlein : public QObject {
     leave(link);
     QCOMPARE(link->TextColor(), Zafo::Color(0x000000));
     QVERIFY(!link->Underline());
+  }
+
+  void settingsLinkOpensSettingsModally() {
+    k->cmbSteuer()->setCurrentIndex(1);
+    bool shownModally = false;
+    QWidget* parent = k;
+    // While the settings window is open, its rate-list page gets a third rate; closing the
+    // window stores it.
+    QTimer::singleShot(0, [&] {
+      ::frmEinstellungen* settings = Zafo::frmEinstellungen();
+      shownModally = settings->isVisible() && QApplication::activeModalWidget() == settings;
+      parent = settings->parentWidget();
+      conEinstellungen3* rates = settings->findChild<conEinstellungen3*>();
+      QVERIFY(rates);
+      rates->ListBox1()->insertRow(rates->ListBox1()->rowCount());
+      rates->ListBox1()->setItem(rates->ListBox1()->rowCount() - 1, 0,
+                                 new QTableWidgetItem(QStringLiteral("5")));
+      settings->reject();
+    });
+    enter(k->Label1());
+    QTest::mouseClick(k->Label1(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(shownModally);
+    QCOMPARE(parent, nullptr);
+    QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(::frmEinstellungen::RegisteredName)));
+    // The press leaves the link look alone.
+    QCOMPARE(k->Label1()->TextColor(), Zafo::Color(0x0000FF));
+    leave(k->Label1());
+    QCOMPARE(Zafo::App()->settZafoSatz, QStringLiteral("19;7;5"));
+    // Active again, the compact window lists the new rates and keeps its row.
+    k->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(k));
+    QTRY_COMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19", "7", "5"}));
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 1);
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
+    // The main window, hidden behind, got the new list with its first rate selected.
+    QVERIFY(!main->isVisible());
+    QCOMPARE(rowsOf(main->cmbSteuer()), (QStringList{"19", "7", "5"}));
+    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
   }
 
   void closingHandsBack() {

@@ -19,6 +19,7 @@
 #include "platform/GraffitiTooltip.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
+#include "settings/frmEinstellungen.h"
 
 namespace {
 
@@ -372,8 +373,8 @@ void frmKlein::Label1_MouseExit(Zafo::Label* label) {
 }
 
 bool frmKlein::Label1_MouseDown(Zafo::Label*, int, int) {
-  // GAP(settingsdlg): show the settings window modally,
-  // Zafo::frmEinstellungen()->ShowModal(), once it has landed.
+  // During shutdown no settings window is made.
+  if (::frmEinstellungen* settings = Zafo::frmEinstellungen()) settings->ShowModal();
   return false;
 }
 
