@@ -529,11 +529,16 @@ class TestFrmKlein : public QObject {
     QVERIFY(!compact());
   }
 
-  void settingsFromGermanRateList() {
-    // Empty pieces of the rate text give no rows, also in the compact window.
+  void emptyRatePieces() {
+    // The compact window lists the same rows as the main window, empty pieces included.
     Zafo::App()->settZafoSatz = QStringLiteral("19;;7;");
     openCompact();
-    QCOMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19", "7"}));
+    QCOMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19", "", "7", ""}));
+    Zafo::App()->settZafoSatz = QString();
+    activateAgain();
+    QCOMPARE(k->cmbSteuer()->count(), 0);
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(0));
+    QVERIFY(!k->canNeu_MouseDown(k->canNeu(), 1, 1));  // no first row: nothing fails
     Zafo::App()->settZafoSatz = QStringLiteral("19;7");
     k->close();
   }
