@@ -5,6 +5,7 @@
 
 #include "info/HelpViewerProtocol.h"
 #include "info/frmHilfe.h"
+#include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
 #include "support/PageServer.h"
 #include "testmain.h"
@@ -84,6 +85,17 @@ class TestFrmHilfe : public QObject {
 #endif
     QTRY_VERIFY_WITH_TIMEOUT(help.isNull(), LoadTimeout);
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmHilfe::RegisteredName)));
+  }
+
+  void quittingTheProgramEndsTheViewer() {
+    QPointer<frmHilfe> help = Zafo::frmHilfe();
+    QTRY_COMPARE_WITH_TIMEOUT(help->Title(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    const qint64 pid = help->ProcessId();
+    Zafo::Quit();
+    QTRY_VERIFY(help.isNull());
+    QVERIFY(!processAlive(pid));
+    QVERIFY(!Zafo::frmHilfe());  // no new window while the program ends
+    Zafo::WindowRegistry::SetShuttingDown(false);
   }
 
   void viewerEndsWhenTheProgramGoes() {
