@@ -64,26 +64,16 @@ class TestFrmCopyright : public QObject {
       QRect rect;
     };
     const QList<Row> rows = {
-        {w->TabPanel1(), -1, {20, 20, 622, 241}},
-        {w->Canvas1(), 0, {49, 62, 250, 38}},
-        {w->Label1(), 0, {40, 108, 268, 86}},
-        {w->TextArea1(), 1, {40, 58, 582, 183}},
-        {w->Line1(), 0, {330, 50, 2, 201}},
-        {w->Canvas2(), 0, {388, 62, 205, 33}},
-        {w->lblVersion(), 0, {351, 95, 271, 20}},
-        {w->lblEdition(), 0, {351, 133, 271, 20}},
-        {w->lblDatum(), 0, {351, 178, 271, 20}},
-        {w->lblDatum1(), 0, {351, 210, 271, 20}},
-        {w->lblLizenz(), 0, {351, 228, 271, 20}},
-        {w->lblDatum2(), 0, {351, 116, 271, 20}},
-        {w->lblDatum3(), 0, {351, 160, 271, 20}},
-        {w->lblPlugin1(), 2, {40, 84, 582, 20}},
-        {w->lblPlugins(), 2, {40, 58, 582, 29}},
-        {w->lblPlugin2(), 3, {232, 84, 133, 20}},
-        {w->lblPlugins1(), 3, {40, 58, 582, 29}},
-        {w->lblGSversion(), 2, {589, 232, 45, 22}},
-        {w->Label4(), -1, {20, 273, 456, 22}},
-        {w->CustomButton1(), -1, {486, 273, 156, 22}},
+        {w->TabPanel1(), -1, {20, 20, 622, 241}}, {w->Canvas1(), 0, {49, 62, 250, 38}},
+        {w->Label1(), 0, {40, 108, 268, 86}},     {w->TextArea1(), 1, {40, 58, 582, 183}},
+        {w->Line1(), 0, {330, 50, 2, 201}},       {w->Canvas2(), 0, {388, 62, 205, 33}},
+        {w->lblVersion(), 0, {351, 95, 271, 20}}, {w->lblEdition(), 0, {351, 133, 271, 20}},
+        {w->lblDatum(), 0, {351, 178, 271, 20}},  {w->lblDatum1(), 0, {351, 210, 271, 20}},
+        {w->lblLizenz(), 0, {351, 228, 271, 20}}, {w->lblDatum2(), 0, {351, 116, 271, 20}},
+        {w->lblDatum3(), 0, {351, 160, 271, 20}}, {w->lblPlugin1(), 2, {40, 84, 582, 20}},
+        {w->lblPlugins(), 2, {40, 58, 582, 29}},  {w->lblPlugin2(), 3, {232, 84, 133, 20}},
+        {w->lblPlugins1(), 3, {40, 58, 582, 29}}, {w->lblGSversion(), 2, {589, 232, 45, 22}},
+        {w->Label4(), -1, {20, 273, 456, 22}},    {w->CustomButton1(), -1, {486, 273, 156, 22}},
     };
     auto check = [&] {
       for (const Row& r : rows) {
@@ -159,9 +149,8 @@ class TestFrmCopyright : public QObject {
 
   void logosScaleEachAxisOnItsOwn() {
     // 300 x 60 into 250 x 38: no letterboxing, the red half fills the left half.
-    const QImage scaled = frmCopyright::ScaledTo(halves(300, 60), QSize(250, 38))
-                              .Representation(0)
-                              .toImage();
+    const QImage scaled =
+        frmCopyright::ScaledTo(halves(300, 60), QSize(250, 38)).Representation(0).toImage();
     QCOMPARE(scaled.size(), QSize(250, 38));
     for (QPoint p : {QPoint(0, 0), QPoint(120, 0), QPoint(0, 37), QPoint(120, 37)})
       QCOMPARE(scaled.pixelColor(p), QColor(Qt::red));
@@ -198,7 +187,8 @@ class TestFrmCopyright : public QObject {
     };
     const QString host = QUrl(QString::fromUtf8(BuildConfig::MakerSite)).host();
     const QList<Row> rows = {
-        {w->Label2(), 0, QStringLiteral("mailto:") + mail + QStringLiteral("?subject=Plixwerk%20(multi)"),
+        {w->Label2(), 0,
+         QStringLiteral("mailto:") + mail + QStringLiteral("?subject=Plixwerk%20(multi)"),
          0x000000},
         {w->MailLabel1(), 0, QStringLiteral("http://") + host, 0x000000},
         {w->Label3(), 2, QString::fromUtf8(BuildConfig::PluginVendorSite), 0x0080FE},
@@ -211,7 +201,8 @@ class TestFrmCopyright : public QObject {
     QCOMPARE(w->Label2()->text(), QStringLiteral("E-Mail: ") + mail);
     QCOMPARE(w->MailLabel1()->text(), QStringLiteral("Internet: ") + host);
     QCOMPARE(w->Label3()->text(), QString::fromUtf8(BuildConfig::PluginVendorSite));
-    QCOMPARE(w->Label3()->toolTip(), QStringLiteral("Klicken Sie hier, um die Internetseite zu öffnen."));
+    QCOMPARE(w->Label3()->toolTip(),
+             QStringLiteral("Klicken Sie hier, um die Internetseite zu öffnen."));
     QCOMPARE(w->LinkLabel1()->text(), QStringLiteral("Pixabay"));
     for (const Row& r : rows) {
       w->TabPanel1()->setCurrentIndex(r.page);
@@ -229,9 +220,9 @@ class TestFrmCopyright : public QObject {
   void licenceNotice() {
     const QString text = Zafo::LicenceNotice();
     const QStringList lines = text.split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.mid(0, 8),
-             (QStringList{"#########", "# License #", "#########", "", "Benutze Icons von:", "",
-                          "Open Iconic v1.1.1", QString::fromUtf8(BuildConfig::IconSetRepository)}));
+    QCOMPARE(lines.mid(0, 8), (QStringList{"#########", "# License #", "#########", "",
+                                           "Benutze Icons von:", "", "Open Iconic v1.1.1",
+                                           QString::fromUtf8(BuildConfig::IconSetRepository)}));
     QVERIFY(!text.contains(QLatin1Char('\n') + QString(QLatin1Char('\n'))));  // CR LF only
     QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
     QVERIFY(!text.endsWith(QLatin1Char('\n')));

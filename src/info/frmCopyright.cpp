@@ -69,8 +69,7 @@ void frmCopyright::_CreateControls0() {
   auto pageOf = [&](int page) { return tabs->widget(page); };
   // A plain label: colour first (as the creation sets it), then the design values.
   auto label = [&](const char* name, int page, const QRect& rect, const QString& text,
-                   Zafo::Color color, Qt::Alignment align, bool bold, bool italic,
-                   bool underline) {
+                   Zafo::Color color, Qt::Alignment align, bool bold, bool italic, bool underline) {
     auto* l = new Label(page < 0 ? static_cast<QWidget*>(this) : pageOf(page));
     controls_.Register(QString::fromLatin1(name), l);
     l->SetTextColor(color);
@@ -113,9 +112,9 @@ void frmCopyright::_CreateControls0() {
 
   // 3 Label1: the maker's address block
   QStringList address = QString::fromUtf8(BuildConfig::MakerAddress).split(QLatin1Char('|'));
-  Label* addressBlock = label("Label1", Entwickler, QRect(40, 108, 268, 86),
-                              address.join(QLatin1Char('\n')), 0x000000, centre, false, false,
-                              false);
+  Label* addressBlock =
+      label("Label1", Entwickler, QRect(40, 108, 268, 86), address.join(QLatin1Char('\n')),
+            0x000000, centre, false, false, false);
   addressBlock->SetMultiline(true);
 
   // 4 TextArea1: the licence notice
@@ -165,8 +164,8 @@ void frmCopyright::_CreateControls0() {
         0x000000, centre, true, false, false);
   label("lblDatum1", Entwickler, QRect(351, 210, 271, 20), QStringLiteral("Verwendete Lizenz:"),
         0x818181, centre, false, false, true);
-  label("lblLizenz", Entwickler, QRect(351, 228, 271, 20), QStringLiteral("Free"), 0x000000,
-        centre, true, false, false);
+  label("lblLizenz", Entwickler, QRect(351, 228, 271, 20), QStringLiteral("Free"), 0x000000, centre,
+        true, false, false);
   label("lblDatum2", Entwickler, QRect(351, 116, 271, 20), QStringLiteral("Edition (System):"),
         0x818181, centre, false, false, true);
   label("lblDatum3", Entwickler, QRect(351, 160, 271, 20), QStringLiteral("Stand letzte Version:"),
@@ -220,8 +219,8 @@ void frmCopyright::_CreateControls0() {
   vendorLink->Open = [this](HyperlinkLabel* l) { Label3_Open(l); };
 
   // 19, 20 the sound credit and its caption
-  label("lblPlugin2", Sound, QRect(232, 84, 133, 20), QStringLiteral("Sound Effect from"),
-        0x000000, Qt::AlignRight, true, false, false);
+  label("lblPlugin2", Sound, QRect(232, 84, 133, 20), QStringLiteral("Sound Effect from"), 0x000000,
+        Qt::AlignRight, true, false, false);
   label("lblPlugins1", Sound, QRect(40, 58, 582, 29), QStringLiteral("Verwendete Soundeffekte:"),
         0x818181, centre, false, false, true);
 
@@ -230,8 +229,9 @@ void frmCopyright::_CreateControls0() {
   controls_.Register(QStringLiteral("LinkLabel1"), sounds);
   sounds->SetTextColor(0x000000);
   sounds->URL = QStringLiteral("https://") + QString::fromUtf8(BuildConfig::SoundSiteHost) +
-                QStringLiteral("/sound-effects/?utm_source=link-attribution&utm_medium=referral"
-                               "&utm_campaign=music&utm_content=104055");
+                QStringLiteral(
+                    "/sound-effects/?utm_source=link-attribution&utm_medium=referral"
+                    "&utm_campaign=music&utm_content=104055");
   linkStyle(sounds, 0x0096FF);
   sounds->setFont(Zafo::SystemFont(0, true));
   sounds->setText(QStringLiteral("Pixabay"));
@@ -285,7 +285,9 @@ int frmCopyright::LinkLeft(int pluginLabelWidth, int linkWidth) {
   return int(std::trunc(left));
 }
 
-QString frmCopyright::PluginVersionText() { return QStringLiteral("Qt ") + QString::fromLatin1(qVersion()); }
+QString frmCopyright::PluginVersionText() {
+  return QStringLiteral("Qt ") + QString::fromLatin1(qVersion());
+}
 
 Zafo::Picture frmCopyright::ScaledTo(const Zafo::Picture& source, const QSize& size) {
   if (source.isNull())
@@ -315,16 +317,22 @@ Zafo::TabPanel* frmCopyright::TabPanel1() const {
 Zafo::Canvas* frmCopyright::Canvas1() const {
   return controls_.Get<Zafo::Canvas>(QStringLiteral("Canvas1"));
 }
-Zafo::Label* frmCopyright::Label1() const { return controls_.Get<Zafo::Label>(QStringLiteral("Label1")); }
+Zafo::Label* frmCopyright::Label1() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("Label1"));
+}
 QTextEdit* frmCopyright::TextArea1() const {
   return controls_.Get<QTextEdit>(QStringLiteral("TextArea1"));
 }
-Zafo::Line* frmCopyright::Line1() const { return controls_.Get<Zafo::Line>(QStringLiteral("Line1")); }
+Zafo::Line* frmCopyright::Line1() const {
+  return controls_.Get<Zafo::Line>(QStringLiteral("Line1"));
+}
 Zafo::Canvas* frmCopyright::Canvas2() const {
   return controls_.Get<Zafo::Canvas>(QStringLiteral("Canvas2"));
 }
-#define ZAFO_LABEL_ACCESSOR(name) \
-  Zafo::Label* frmCopyright::name() const { return controls_.Get<Zafo::Label>(QStringLiteral(#name)); }
+#define ZAFO_LABEL_ACCESSOR(name)                             \
+  Zafo::Label* frmCopyright::name() const {                   \
+    return controls_.Get<Zafo::Label>(QStringLiteral(#name)); \
+  }
 ZAFO_LABEL_ACCESSOR(lblVersion)
 ZAFO_LABEL_ACCESSOR(lblEdition)
 ZAFO_LABEL_ACCESSOR(lblDatum)

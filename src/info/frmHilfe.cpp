@@ -120,8 +120,7 @@ void frmHilfe::ViewerEnded() {
   // The viewer ended (its window closed, or it failed): this window closes too. A viewer
   // that failed says so, so that a help window that never appears is not a silent loss.
   if (finished_) return;
-  const bool failed =
-      process_.exitStatus() == QProcess::CrashExit || process_.exitCode() != 0;
+  const bool failed = process_.exitStatus() == QProcess::CrashExit || process_.exitCode() != 0;
   close();
   if (failed)
     Zafo::MsgBox(QStringLiteral("Die Hilfe wurde unerwartet beendet (%1).")
