@@ -2,9 +2,8 @@
 # .example hosts; the publisher key default verifies nothing, so an unconfigured build
 # refuses every installer.
 set(ZAFO_UPDATE_SERVER   "https://update.zafo.example" CACHE STRING "Base address of the update server")
-set(ZAFO_MAKER_SITE      "https://www.zafo.example" CACHE STRING "The maker's web site")
-set(ZAFO_HOME_PAGE       "https://www.zafo.example/zafo/" CACHE STRING "The product's home page")
-set(ZAFO_FORUM_SITE      "https://forum.zafo.example" CACHE STRING "The support forum")
+set(ZAFO_MAKER_SITE      "https://www.zafo.example" CACHE STRING "The maker's web site (the product's home page is its /freeware/zafo/)")
+set(ZAFO_FORUM_SITE      "https://forum.zafo.example" CACHE STRING "The support forum (the product's board is its /forum/index.php?board/46-zafo-2023/)")
 set(ZAFO_HELP_SITE       "https://help.zafo.example" CACHE STRING "The help site (the viewer adds /hilfe/zafo/)")
 set(ZAFO_PLIX_SITE       "https://plixwerk.example" CACHE STRING "The maker's other product")
 set(ZAFO_SOCIAL_PAGE     "https://social.zafo.example/zafo" CACHE STRING "The product's social-network page")
@@ -14,10 +13,3 @@ set(ZAFO_COMPANY_NAME    "Zafo Software" CACHE STRING "The maker's company name"
 set(ZAFO_FILE_DESCRIPTION "Zafo. 2024 - Mehrwertsteuerrechner" CACHE STRING "The program's file description")
 set(ZAFO_PUBLISHER_NAME  "Zafo Software" CACHE STRING "Publisher named in the installer signature's trusted comment")
 set(ZAFO_PUBLISHER_KEY   "" CACHE STRING "minisign public key (base64) of the installer publisher; empty refuses every installer")
-# The about window's credits.
-set(ZAFO_MAKER_ADDRESS   "Erika und Max Mustermann|Musterstraße 1|12345 Musterstadt||Tel. 01234 567890 – kein Telefonsupport" CACHE STRING "The maker's address block in the about window, lines separated by |")
-set(ZAFO_MAKER_MAIL      "info@zafo.example" CACHE STRING "The maker's e-mail address")
-set(ZAFO_RIGHTS_NOTICE   "© 2024 Zafo Software. Alle Rechte vorbehalten." CACHE STRING "The maker's rights notice in the about window")
-set(ZAFO_PLUGIN_VENDOR_SITE "https://www.qt.io" CACHE STRING "Web address of the vendor of the outside library named in the about window")
-set(ZAFO_SOUND_SITE_HOST "pixabay.com" CACHE STRING "Host of the sound-effect site credited in the about window")
-set(ZAFO_ICON_SET_REPOSITORY "https://github.com/iconic/open-iconic" CACHE STRING "Public source repository of the icon set")

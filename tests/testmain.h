@@ -1,7 +1,8 @@
 // Shared main() for the Qt Test suites: the application object of the program itself, a
 // German default locale (amounts, dates), and nothing modal or audible: message boxes,
 // message dialogs and colour dialogs are recorded and answered, sounds and opened
-// addresses are recorded, clipboard writes are recorded (and still reach the clipboard).
+// addresses are recorded, clipboard writes are recorded (and still reach the clipboard),
+// and random draws are recorded and answered (by default with the low end of the range).
 #pragma once
 
 #include <QList>
@@ -16,6 +17,7 @@
 #include "platform/ColorSelectionDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageDialog.h"
+#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
 
@@ -66,6 +68,20 @@ inline std::optional<Zafo::Color>& colorAnswer() {
   return answer;
 }
 
+// Ranges of the random draws made, oldest first.
+struct RandomDraw {
+  int low, high;
+};
+inline QList<RandomDraw>& randomDraws() {
+  static QList<RandomDraw> list;
+  return list;
+}
+// How the next random draws are answered; unset, every draw gives the low end.
+inline std::function<int(int low, int high)>& randomAnswer() {
+  static std::function<int(int, int)> answer;
+  return answer;
+}
+
 inline void installRecorders() {
   Zafo::SetMsgBoxHook([](const QString& m) { shownMessages().append(m); });
   Zafo::SetMessageDialogHook([](MessageDialog& d) -> MessageDialogButton* {
@@ -80,6 +96,10 @@ inline void installRecorders() {
         shownColorSelections().append({start, prompt, alpha});
         return colorAnswer();
       });
+  Zafo::SetRandomHook([](int low, int high) {
+    randomDraws().append({low, high});
+    return randomAnswer() ? randomAnswer()(low, high) : low;
+  });
 }
 }  // namespace ZafoTest
 

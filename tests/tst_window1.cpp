@@ -210,7 +210,7 @@ class TestWindow1 : public QObject {
       QVERIFY(item->Tooltip().isEmpty());
       const bool button = rows[i].style == 0 || rows[i].style == 3;
       QCOMPARE(!item->Icon().isNull(), button);
-      QVERIFY(!item->Menu());  // the window gives the menus with its commands
+      QCOMPARE(item->Menu() != nullptr, rows[i].style == 3);  // the window's opening gives them
     }
     QCOMPARE(t->tbNeu.data(), t->Item(0));
     QCOMPARE(t->ToolItem3.data(), t->Item(13));

@@ -405,12 +405,6 @@ GraffitiWindowNotifier* Window1::controller() const {
 Zafo::Canvas* Window1::Canvas1() const { return controls_.Get<Zafo::Canvas>("Canvas1"); }
 ::LinkLabel* Window1::LinkLabel1() const { return controls_.Get<::LinkLabel>("LinkLabel1"); }
 
-// ---- Toolbar (the commands come with their own change)
-
-void Window1::Toolbar11_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton*) {}
-void Window1::Toolbar11_MenuItemSelected(Zafo::Toolbar*, Zafo::ToolbarButton*, QAction*) {}
-void Window1::Toolbar11_Opening(Zafo::Toolbar*) {}
-
 // ---- Calculation
 
 void Window1::txtNetto_KeyUp(Zafo::TextField*, const QString&) {
@@ -471,20 +465,6 @@ void Window1::lblBruttoTitel_Opening(Zafo::Label* l) {
   Zafo::PanelHandlers::lblBruttoTitel_Opening(l);
 }
 
-// ---- Tax-amount tooltip and rate-label link (their bodies come with the toolbar commands)
-
-void Window1::lblZafoAnteil_MouseMove(Zafo::Label*, int, int) {}
-void Window1::lblZafoAnteil_MouseExit(Zafo::Label*) {}
-void Window1::lblZafoAnteil_MouseEnter(Zafo::Label*) {}
-bool Window1::lblZafoAnteil_MouseDown(Zafo::Label*, int, int) { return false; }
-void Window1::lblZafoAnteil_Opening(Zafo::Label*) {}
-bool Window1::Label5_MouseDown(Zafo::Label*, int, int) { return false; }
-void Window1::Label5_MouseMove(Zafo::Label* l, int x, int y) { lblZafoAnteil_MouseMove(l, x, y); }
-void Window1::Label5_MouseExit(Zafo::Label*) {}
-void Window1::Label5_MouseEnter(Zafo::Label*) {}
-
-void Window1::tooltipController_ItemHidden(GraffitiTooltip*, GraffitiTooltipItem*) {}
-
 // ---- Rating control
 
 void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
@@ -492,22 +472,10 @@ void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
 }
 void Window1::GraffitiRating1_Closing(GraffitiRating*) {}
 
-// ---- Copy notes (their bodies come with the toolbar commands)
-
-void Window1::controller_NoteShown(GraffitiWindowNotifier*, GraffitiNote*) {}
-void Window1::controller_NoteHidden(GraffitiWindowNotifier* n, GraffitiNote* note) {
-  controller_NoteShown(n, note);
-}
-void Window1::controller_NotePressed(GraffitiWindowNotifier*, GraffitiNote*) {}
-
 // ---- Update check (its body comes with the online update)
 
 void Window1::Timer1_Action(QTimer*) {}
 void Window1::Updatecheck() {}
-
-// ---- Rating prompt (its body comes with the toolbar commands)
-
-void Window1::Bewertung_zufall(bool) {}
 
 // ---- Opening and closing
 

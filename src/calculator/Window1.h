@@ -127,7 +127,8 @@ class Window1 : public QMainWindow {
   virtual void SettingsError(GraffitiSettings* store, const QString& message);
   virtual void SettingsLog(GraffitiSettings* store, const QString& message);
 
-  // The random rating prompt (its body comes with the toolbar commands).
+  // The random rating prompt: on one draw of the eleven from 0 to 10 it asks for a rating
+  // and, on "Bewerten", opens the rating window. The argument has no effect.
   virtual void Bewertung_zufall(bool unused);
   // The automatic update check at start (its body comes with the online update).
   virtual void Updatecheck();

@@ -1,0 +1,284 @@
+// The main window's commands: the toolbar's buttons and its two menus, copying with
+// notes, the links of the "Mehr..." menu, the tax-amount tooltip, the rate label as a link
+// to the settings window, and the random rating prompt.
+#include <QAction>
+#include <QMenu>
+
+#include "BuildConfig.h"
+#include "app/App.h"
+#include "app/tooltipContainerVC.h"
+#include "calculator/NewCalculation.h"
+#include "calculator/Toolbar1.h"
+#include "calculator/Window1.h"
+#include "calculator/frmKlein.h"
+#include "info/frmBewertung.h"
+#include "info/frmHilfe.h"
+#include "platform/Clipboard.h"
+#include "platform/Exceptions.h"
+#include "platform/GraffitiNote.h"
+#include "platform/GraffitiTooltip.h"
+#include "platform/GraffitiWindowNotifier.h"
+#include "platform/MessageDialog.h"
+#include "platform/Random.h"
+#include "platform/Shutdown.h"
+#include "platform/UrlOpener.h"
+#include "settings/frmEinstellungen.h"
+
+namespace {
+
+::App& app() {
+  ::App* a = Zafo::App();
+  if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
+  return *a;
+}
+
+// How long a copy note stays, in milliseconds.
+constexpr int NoteDisplayTime = 10000;
+
+const char* const CopyMenu[] = {"Nettobetrag kopieren", "Zafo.-Anteil kopieren",
+                                "Bruttobetrag kopieren", "-", "Berechnung kopieren"};
+const char* const MoreMenu[] = {"Homepage",
+                                "-",
+                                "Finde uns bei Facebook",
+                                "-",
+                                "Bewerten Sie unser Programm",
+                                "Supportforum",
+                                "-",
+                                "Spende für Zafo. 2024"};
+
+template <std::size_t N>
+QMenu* buildMenu(QWidget* owner, const char* const (&entries)[N]) {
+  auto* menu = new QMenu(owner);
+  for (const char* entry : entries) {
+    const QString text = QString::fromUtf8(entry);
+    if (text == QLatin1String("-"))
+      menu->addSeparator();
+    else
+      menu->addAction(text);
+  }
+  return menu;
+}
+
+// A fixed path on one of the build's hosts.
+QString siteAddress(const char* base, const char* path) {
+  QString address = QString::fromUtf8(base);
+  while (address.endsWith(QLatin1Char('/'))) address.chop(1);
+  return address + QString::fromUtf8(path);
+}
+
+QString withoutCR(QString text) { return text.remove(QLatin1Char('\r')); }
+
+// The whole calculation as three lines: net, VAT with the rate box's text, gross.
+QString calculationText(const Window1& w) {
+  const QString lineEnd = QStringLiteral("\r\n");
+  return w.txtNetto()->text() + QStringLiteral(" (Netto)") + lineEnd + w.lblZafoAnteil()->text() +
+         QStringLiteral(" (") + w.cmbSteuer()->currentText() + QStringLiteral("% Zafo.)") +
+         lineEnd + w.txtBrutto()->text() + QStringLiteral(" (Brutto)");
+}
+
+// Puts the text on the clipboard, then confirms it with a note in the window.
+void copyWithNote(Window1& w, const QString& noteContent, const QString& text) {
+  // The clipboard first: a note only confirms a copy that has happened. The read-back
+  // ignores carriage returns, which some systems' clipboards convert.
+  Zafo::SetClipboardText(text);
+  if (withoutCR(Zafo::ClipboardText()) != withoutCR(text))
+    throw Zafo::IOException(
+        QStringLiteral("Der Text konnte nicht in die Zwischenablage kopiert werden."));
+
+  ::App& a = app();
+  auto* note = new GraffitiNote;
+  note->SetAllowFocus(true);
+  note->SetWidth(300);
+  note->SetHeight(50);
+  note->SetTitle(QStringLiteral("Kopiert!"));
+  note->SetContent(noteContent);
+  note->SetCloseButton(true);
+  note->SetType(0);
+  note->SetTag(a.noteIndex);
+  note->SetStyle(0);
+  a.noteIndex += 1;
+  w.controller()->Add(note, NoteDisplayTime);
+}
+
+// ---- The other windows
+
+void showSettingsWindow() {
+  if (::frmEinstellungen* settings = Zafo::frmEinstellungen()) settings->ShowModal();
+}
+
+void showAboutWindow() {
+  // TODO: the about window (frmCopyright), modal, once it exists.
+}
+
+void showUpdateWindow() {
+  // TODO: the update window (frmUpdate), modal, once it exists.
+}
+
+void showRatingWindow() {
+  if (::frmBewertung* rating = Zafo::frmBewertung()) rating->ShowModal();
+}
+
+}  // namespace
+
+// ---- Toolbar
+
+void Window1::Toolbar11_Opening(Zafo::Toolbar* toolbar) {
+  ::Toolbar1* bar = Toolbar11();
+  toolbar->SetMenu(bar->tbKopieren, buildMenu(toolbar, CopyMenu));
+  toolbar->SetMenu(bar->tbMehr, buildMenu(toolbar, MoreMenu));
+}
+
+void Window1::Toolbar11_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton* item) {
+  // A failing command ends silently; what it has done so far stays done.
+  try {
+    const QString name = item->Name();
+    if (name == QLatin1String("tbNeu")) {
+      Zafo::NewCalculation(txtNetto(), txtBrutto(), cmbSteuer(), lblZafoAnteil());
+    } else if (name == QLatin1String("tbAnsicht")) {
+      // Should the compact window fail to open, the main window comes back.
+      Zafo::SwitchToCompactWindow();
+    } else if (name == QLatin1String("tbBeenden")) {
+      MessageDialog question;
+      question.Icon = MessageDialog::IconQuestion;
+      question.Title = QStringLiteral("Programm beenden");
+      question.ActionButton.Caption = QStringLiteral("Ja");
+      question.CancelButton.Visible = true;
+      question.CancelButton.Caption = QStringLiteral("Nein");
+      question.Message = QStringLiteral("Wollen Sie das Programm komplett beenden?");
+      if (question.ShowModal() == &question.ActionButton) Zafo::Quit();
+    } else if (name == QLatin1String("tbEinstellungen")) {
+      showSettingsWindow();
+    } else if (name == QLatin1String("tbInfo")) {
+      showAboutWindow();
+    } else if (name == QLatin1String("tbUpdate")) {
+      showUpdateWindow();
+    } else if (name == QLatin1String("tbPlix")) {
+      Zafo::OpenURL(QString::fromUtf8(BuildConfig::PlixSite));
+    } else if (name == QLatin1String("tbHilfe")) {
+      if (::frmHilfe* help = Zafo::frmHilfe()) help->Show();
+    }
+  } catch (const Zafo::RuntimeException&) {
+  }
+}
+
+void Window1::Toolbar11_MenuItemSelected(Zafo::Toolbar*, Zafo::ToolbarButton* item,
+                                         QAction* selectedItem) {
+  const QString name = item->Name();
+  const QString entry = selectedItem->text();
+  if (name == QLatin1String("tbKopieren")) {
+    if (entry == QLatin1String("Nettobetrag kopieren"))
+      copyWithNote(*this, QStringLiteral("Nettobetrag befindet sich in der Zwischenablage!"),
+                   txtNetto()->text());
+    else if (entry == QLatin1String("Zafo.-Anteil kopieren"))
+      copyWithNote(*this, QStringLiteral("Zafo.-Anteil befindet sich in der Zwischenablage!"),
+                   lblZafoAnteil()->text());
+    else if (entry == QLatin1String("Bruttobetrag kopieren"))
+      copyWithNote(*this, QStringLiteral("Bruttobetrag befindet sich in der Zwischenablage!"),
+                   txtBrutto()->text());
+    else if (entry == QLatin1String("Berechnung kopieren"))
+      copyWithNote(*this, QStringLiteral("Berechnung befindet sich in der Zwischenablage!"),
+                   calculationText(*this));
+  } else if (name == QLatin1String("tbMehr")) {
+    if (entry == QLatin1String("Homepage"))
+      Zafo::OpenURL(siteAddress(BuildConfig::MakerSite, "/freeware/zafo/"));
+    else if (entry == QLatin1String("Finde uns bei Facebook"))
+      Zafo::OpenURL(QString::fromUtf8(BuildConfig::SocialPage));
+    else if (entry == QLatin1String("Bewerten Sie unser Programm"))
+      showRatingWindow();
+    else if (entry == QLatin1String("Supportforum"))
+      Zafo::OpenURL(siteAddress(BuildConfig::ForumSite, "/forum/index.php?board/46-zafo-2023/"));
+    else if (entry == QString::fromUtf8("Spende für Zafo. 2024"))
+      Zafo::OpenURL(QString::fromUtf8(BuildConfig::DonationPage));
+  }
+}
+
+// ---- Copying with notes
+
+bool Window1::lblZafoAnteil_MouseDown(Zafo::Label* label, int, int) {
+  if (GraffitiTooltipItem* tip = tooltipController()->Item(label)) tip->Hide();
+  copyWithNote(*this, QStringLiteral("Zafo.-Anteil befindet sich in der Zwischenablage!"),
+               label->text());
+  return false;
+}
+
+void Window1::controller_NotePressed(GraffitiWindowNotifier* notifier, GraffitiNote* note) {
+  notifier->Remove(note);
+}
+void Window1::controller_NoteShown(GraffitiWindowNotifier*, GraffitiNote*) {}
+void Window1::controller_NoteHidden(GraffitiWindowNotifier* n, GraffitiNote* note) {
+  controller_NoteShown(n, note);
+}
+
+// ---- Tax-amount tooltip and rate-label link
+
+void Window1::lblZafoAnteil_Opening(Zafo::Label* label) {
+  tooltipController()->Add(new GraffitiTooltipItem(label, new ::tooltipContainerVC));
+}
+
+void Window1::lblZafoAnteil_MouseEnter(Zafo::Label* label) {
+  label->setCursor(Qt::PointingHandCursor);
+  if (GraffitiTooltipItem* tip = tooltipController()->Item(label)) tip->Show();
+}
+
+void Window1::lblZafoAnteil_MouseMove(Zafo::Label* label, int, int) {
+  if (GraffitiTooltipItem* tip = tooltipController()->Item(label)) tip->Show();
+}
+
+void Window1::lblZafoAnteil_MouseExit(Zafo::Label* label) {
+  if (GraffitiTooltipItem* tip = tooltipController()->Item(label)) tip->Hide();
+}
+
+void Window1::Label5_MouseEnter(Zafo::Label* label) {
+  label->setCursor(Qt::PointingHandCursor);
+  label->SetTextColor(0x0000FF);
+  label->SetUnderline(true);
+  const QString text = QStringLiteral("Klicken zum Bearbeiten...");
+  GraffitiTooltipItem* tip = tooltipController()->Item(label);
+  if (tip) {
+    tip->SetText(text);
+  } else {
+    tip = new GraffitiTooltipItem(label, text, 200);
+    tooltipController()->Add(tip);
+  }
+  tip->Show();
+}
+
+void Window1::Label5_MouseMove(Zafo::Label* label, int x, int y) {
+  lblZafoAnteil_MouseMove(label, x, y);
+}
+
+void Window1::Label5_MouseExit(Zafo::Label* label) {
+  if (GraffitiTooltipItem* tip = tooltipController()->Item(label)) tip->Hide();
+  label->SetTextColor(0x000000);
+  label->SetUnderline(false);
+}
+
+bool Window1::Label5_MouseDown(Zafo::Label* label, int, int) {
+  if (GraffitiTooltipItem* tip = tooltipController()->Item(label)) tip->Hide();
+  showSettingsWindow();
+  return false;
+}
+
+void Window1::tooltipController_ItemHidden(GraffitiTooltip*, GraffitiTooltipItem*) {}
+
+// ---- Rating prompt
+
+void Window1::Bewertung_zufall(bool) {
+  if (Zafo::RandomInRange(0, 10) != 5) return;
+  const QString star = QString::fromUtf8("\u2B50\uFE0F");
+  MessageDialog prompt;
+  prompt.Icon = MessageDialog::IconQuestion;
+  prompt.Title = star.repeated(5);
+  prompt.ActionButton.Caption = star + QStringLiteral(" Bewerten");
+  prompt.CancelButton.Visible = true;
+  prompt.CancelButton.Caption = QStringLiteral("Abbrechen");
+  prompt.AlternateButton.Caption = QStringLiteral("Forum");
+  prompt.AlternateButton.Visible = false;
+  prompt.Message = QString::fromUtf8(
+      "Wir haben viel \u2764\uFE0F in diese Software gesteckt und sind sehr an Ihrer Meinung "
+      "dazu interessiert.\r\n\r\n"
+      "Wir w\u00FCrden uns \u00FCber eine Bewertung von Ihnen freuen.\r\n\r\n"
+      "W\u00FCnsche, Anregungen und Kritiken sind willkommen und helfen uns bei der "
+      "Verbesserung der Software.");
+  if (prompt.ShowModal() == &prompt.ActionButton) showRatingWindow();
+}

@@ -1,0 +1,650 @@
+// The main window's commands on the real window: the toolbar's buttons and menus, copying
+// with notes, the links of the "Mehr..." menu, the tax-amount tooltip and the rate label
+// as a link, and the random rating prompt.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "BuildConfig.h"
+#include "app/App.h"
+#include "app/GraffitiSettings.h"
+#include "app/tooltipContainerVC.h"
+#include "calculator/Toolbar1.h"
+#include "calculator/Window1.h"
+#include "calculator/frmKlein.h"
+#include "platform/Exceptions.h"
+#include "platform/GraffitiNote.h"
+#include "platform/GraffitiTooltip.h"
+#include "platform/GraffitiWindowNotifier.h"
+#include "platform/Rectangle.h"
+#include "platform/ResourceFolder.h"
+#include "platform/WindowRegistry.h"
+#include "info/frmBewertung.h"
+#include "platform/GraffitiRating.h"
+#include "settings/frmEinstellungen.h"
+#include "testmain.h"
+
+namespace {
+
+QStringList entryTexts(QMenu* menu) {
+  QStringList texts;
+  for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return texts;
+}
+
+QAction* entry(QMenu* menu, const QString& text) {
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator() && a->text() == text) return a;
+  return nullptr;
+}
+
+QString fileText(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Runs fn once the next modal window is up, and then closes that window.
+void whenModalOpens(std::function<void(QWidget*)> fn) {
+  QTimer::singleShot(0, qApp, [fn] {
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    fn(modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+}
+
+const QString Star = QString::fromUtf8("\u2B50\uFE0F");
+
+}  // namespace
+
+class TestWindow1Commands : public QObject {
+  Q_OBJECT
+  QTemporaryDir settingsFolder;
+  ::Window1* w = nullptr;
+
+  ::Toolbar1* bar() const { return w->Toolbar11(); }
+  void press(Zafo::ToolbarButton* item) { w->Toolbar11_Pressed(bar(), item); }
+  void choose(Zafo::ToolbarButton* button, const QString& text) {
+    QAction* a = entry(button->Menu(), text);
+    QVERIFY2(a, qPrintable(text));
+    a->trigger();
+  }
+  void fill(const QString& net, const QString& vat, const QString& gross, const QString& rate) {
+    w->txtNetto()->setText(net);
+    w->lblZafoAnteil()->setText(vat);
+    w->txtBrutto()->setText(gross);
+    w->cmbSteuer()->setCurrentIndex(0);
+    w->cmbSteuer()->setEditText(rate);
+  }
+  QString settingsFile() const { return GraffitiSettings::DefaultFile().absoluteFilePath(); }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsFolder.isValid());
+    GraffitiSettings::SetDefaultFolder(settingsFolder.path());
+    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
+  }
+
+  // Before the main window of the run: with the prompt switched off, nothing is drawn.
+  void promptSwitchedOffDrawsNothing() {
+    {
+      GraffitiSettings store;
+      store.SetValue(QStringLiteral("settBewertung"), GraffitiSettings::Value(true));
+    }
+    ZafoTest::randomDraws().clear();
+    ZafoTest::randomAnswer() = [](int, int) { return 5; };
+    {
+      ::Window1 probe;
+      probe.Construct();
+      probe.hide();
+    }
+    QVERIFY(ZafoTest::randomDraws().isEmpty());
+    QVERIFY(ZafoTest::shownDialogs().isEmpty());
+    ZafoTest::randomAnswer() = nullptr;
+    QFile::remove(settingsFile());
+    Zafo::App()->settBewertungszufall = false;
+  }
+
+  void openWindow() {
+    ZafoTest::randomDraws().clear();
+    w = Zafo::Window1();
+    QVERIFY(w);
+    // The opening draws once, from 0 to 10; the test's draw (0) asks nothing.
+    QCOMPARE(ZafoTest::randomDraws().size(), 1);
+    QCOMPARE(ZafoTest::randomDraws().first().low, 0);
+    QCOMPARE(ZafoTest::randomDraws().first().high, 10);
+    QVERIFY(ZafoTest::shownDialogs().isEmpty());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void menus() {
+    QVERIFY(bar()->tbKopieren->Menu());
+    QVERIFY(bar()->tbMehr->Menu());
+    QCOMPARE(entryTexts(bar()->tbKopieren->Menu()),
+             (QStringList{"Nettobetrag kopieren", "Zafo.-Anteil kopieren", "Bruttobetrag kopieren",
+                          "-", "Berechnung kopieren"}));
+    QCOMPARE(entryTexts(bar()->tbMehr->Menu()),
+             (QStringList{"Homepage", "-", "Finde uns bei Facebook", "-",
+                          "Bewerten Sie unser Programm", "Supportforum", "-",
+                          QString::fromUtf8("Spende für Zafo. 2024")}));
+    for (QMenu* m : {bar()->tbKopieren->Menu(), bar()->tbMehr->Menu()})
+      for (QAction* a : m->actions()) QVERIFY(a->shortcut().isEmpty());
+    // The toolbar opens once; the menus stay those of the first opening.
+    QMenu* copyMenu = bar()->tbKopieren->Menu();
+    bar()->Open();
+    QCOMPARE(bar()->tbKopieren->Menu(), copyMenu);
+  }
+
+  // The first copy of the run carries the number 0; several notes stand at once.
+  void notesCountFromZero() {
+    QCOMPARE(Zafo::App()->noteIndex, std::int64_t(0));
+    QCOMPARE(w->controller()->Count(), 0);
+    fill("100,00", "19,00", "119,00", "19");
+    choose(bar()->tbKopieren, "Nettobetrag kopieren");
+    choose(bar()->tbKopieren, "Bruttobetrag kopieren");
+    choose(bar()->tbKopieren, "Berechnung kopieren");
+    const QList<GraffitiNote*> notes = w->controller()->Notes();
+    QCOMPARE(notes.size(), 3);
+    for (int i = 0; i < 3; ++i) QCOMPARE(notes[i]->Tag(), std::int64_t(i));
+    QCOMPARE(Zafo::App()->noteIndex, std::int64_t(3));
+    GraffitiNote* n = notes.first();
+    QCOMPARE(n->Title(), QStringLiteral("Kopiert!"));
+    QCOMPARE(n->Content(), QStringLiteral("Nettobetrag befindet sich in der Zwischenablage!"));
+    QVERIFY(n->CloseButton());
+    QVERIFY(n->AllowFocus());
+    QCOMPARE(n->Width(), 300);
+    QCOMPARE(n->Height(), 50);
+    QCOMPARE(n->Type(), 0);
+    QCOMPARE(n->Style(), 0);
+    QVERIFY(n->isVisible());
+    QCOMPARE(n->parentWidget(), static_cast<QWidget*>(w));
+
+    // A click on a note takes it away at once; the others stay.
+    QTest::mouseClick(notes[1], Qt::LeftButton, {}, QPoint(40, 30));
+    QCOMPARE(w->controller()->Count(), 2);
+    QCOMPARE(w->controller()->Notes().last()->Tag(), std::int64_t(2));
+  }
+
+  void copyCommands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("net") << "Nettobetrag kopieren"
+                         << "Nettobetrag befindet sich in der Zwischenablage!" << "1.000,00";
+    QTest::newRow("vat") << "Zafo.-Anteil kopieren"
+                         << "Zafo.-Anteil befindet sich in der Zwischenablage!" << "190,00";
+    QTest::newRow("gross") << "Bruttobetrag kopieren"
+                           << "Bruttobetrag befindet sich in der Zwischenablage!" << "1.190,00";
+    QTest::newRow("calculation")
+        << "Berechnung kopieren" << "Berechnung befindet sich in der Zwischenablage!"
+        << "1.000,00 (Netto)\r\n190,00 (19% Zafo.)\r\n1.190,00 (Brutto)";
+  }
+  void copyCommands() {
+    QFETCH(QString, command);
+    QFETCH(QString, content);
+    QFETCH(QString, copied);
+    fill("1.000,00", "190,00", "1.190,00", "19");
+    ZafoTest::clipboardWrites().clear();
+    choose(bar()->tbKopieren, command);
+    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{copied});
+    QCOMPARE(Zafo::ClipboardText(), copied);
+    QCOMPARE(w->controller()->Notes().last()->Content(), content);
+    // Copying changes nothing in the window.
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("1.000,00"));
+    QCOMPARE(w->cmbSteuer()->currentText(), QStringLiteral("19"));
+  }
+
+  void calculationText_data() {
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<QString>("gross");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("filled") << "100,00" << "19,00" << "119,00" << "19"
+                            << "100,00 (Netto)\r\n19,00 (19% Zafo.)\r\n119,00 (Brutto)";
+    QTest::newRow("empty fields") << "" << "0,00" << "" << "19"
+                                  << " (Netto)\r\n0,00 (19% Zafo.)\r\n (Brutto)";
+    // A typed rate that is no row of the list stands as typed; the selected row plays no
+    // part. The texts are taken as they stand, without reformatting.
+    QTest::newRow("typed rate") << "100" << "16,00" << "116,00" << "16"
+                                << "100 (Netto)\r\n16,00 (16% Zafo.)\r\n116,00 (Brutto)";
+    QTest::newRow("blanks kept") << " 5 " << "x" << "" << "7,5"
+                                 << " 5  (Netto)\r\nx (7,5% Zafo.)\r\n (Brutto)";
+  }
+  void calculationText() {
+    QFETCH(QString, net);
+    QFETCH(QString, vat);
+    QFETCH(QString, gross);
+    QFETCH(QString, rate);
+    QFETCH(QString, text);
+    fill(net, vat, gross, rate);
+    QCOMPARE(w->cmbSteuer()->currentIndex(), 0);
+    ZafoTest::clipboardWrites().clear();
+    choose(bar()->tbKopieren, "Berechnung kopieren");
+    QCOMPARE(ZafoTest::clipboardWrites().size(), 1);
+    const QString copied = ZafoTest::clipboardWrites().first();
+    QCOMPARE(copied, text);
+    QCOMPARE(copied.count(QStringLiteral("\r\n")), 2);
+    QCOMPARE(copied.count(QLatin1Char('\n')), 2);
+    QVERIFY(!copied.endsWith(QLatin1Char('\n')));
+  }
+
+  // A copy that fails shows no note and uses no number.
+  void failedCopyShowsNoNote() {
+    fill("100,00", "19,00", "119,00", "19");
+    const int notes = w->controller()->Count();
+    const std::int64_t next = Zafo::App()->noteIndex;
+    Zafo::SetClipboardHook([](const QString&) {
+      throw Zafo::IOException(QStringLiteral("Zwischenablage belegt"));
+    });
+    QVERIFY_THROWS_EXCEPTION(Zafo::IOException,
+                             w->Toolbar11_MenuItemSelected(
+                                 bar(), bar()->tbKopieren,
+                                 entry(bar()->tbKopieren->Menu(), "Nettobetrag kopieren")));
+    QVERIFY_THROWS_EXCEPTION(Zafo::IOException,
+                             w->lblZafoAnteil_MouseDown(w->lblZafoAnteil(), 1, 1));
+    ZafoTest::installRecorders();
+    QCOMPARE(w->controller()->Count(), notes);
+    QCOMPARE(Zafo::App()->noteIndex, next);
+  }
+
+  void tooltipContainer() {
+    tooltipContainerVC panel;
+    QCOMPARE(panel.size(), QSize(300, 104));
+    QVERIFY(!panel.autoFillBackground());
+    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+    QList<QWidget*> children;
+    for (QObject* o : panel.children())
+      if (auto* c = qobject_cast<QWidget*>(o)) children << c;
+    QCOMPARE(children.size(), 2);  // Label1 stands on Rectangle1
+    QCOMPARE(children[0], static_cast<QWidget*>(panel.Rectangle1()));
+    QCOMPARE(children[1], static_cast<QWidget*>(panel.Label2()));
+    QCOMPARE(panel.Label1()->parentWidget(), static_cast<QWidget*>(panel.Rectangle1()));
+    QCOMPARE(panel.Rectangle1()->geometry(), QRect(0, 0, 300, 35));
+    QCOMPARE(panel.Rectangle1()->FillColor(), Zafo::Color(0x0096FF));
+    QCOMPARE(panel.Rectangle1()->BorderColor(), Zafo::Color(0x0096FF));
+    QCOMPARE(panel.Label1()->geometry(), QRect(20, 4, 260, 27));
+    QCOMPARE(panel.Label1()->text(), QStringLiteral("Zafo.-Anteil kopieren"));
+    QCOMPARE(panel.Label1()->TextColor(), Zafo::Color(0xFFFFFF));
+    QVERIFY(panel.Label1()->font().bold());
+    QCOMPARE(panel.Label1()->font().pixelSize(), 15);
+    QCOMPARE(panel.Label2()->geometry(), QRect(20, 47, 260, 37));
+    QCOMPARE(panel.Label2()->text(),
+             QStringLiteral("Zafo-Anteil ausgehend vom Bruttobetrag. Zum Kopieren anklicken."));
+    QCOMPARE(panel.Label2()->font().pixelSize(), 13);
+    QVERIFY(!panel.Label2()->font().bold());
+    QVERIFY(panel.Label2()->wordWrap());
+    QCOMPARE(panel.Label2()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    // Where no control covers it, the panel paints nothing.
+    QImage image(panel.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    panel.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(image.pixelColor(2, 100).alpha(), 0);
+    QCOMPARE(image.pixelColor(2, 2), QColor(0x00, 0x96, 0xFF));
+  }
+
+  void vatTooltip() {
+    GraffitiTooltip* tips = w->tooltipController();
+    GraffitiTooltipItem* tip = tips->Item(w->lblZafoAnteil());
+    QVERIFY(tip);
+    QVERIFY(qobject_cast<tooltipContainerVC*>(tip->Container()));
+    QSignalSpy hidden(tips, &GraffitiTooltip::ItemHidden);
+    w->lblZafoAnteil_MouseEnter(w->lblZafoAnteil());
+    QCOMPARE(w->lblZafoAnteil()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(tip->IsShown());
+    QCOMPARE(tip->Window()->size(), QSize(300, 104));
+    w->lblZafoAnteil_MouseExit(w->lblZafoAnteil());
+    QVERIFY(!tip->IsShown());
+    QCOMPARE(hidden.count(), 1);
+
+    // A click hides the tooltip, then copies; the next movement shows it again.
+    w->lblZafoAnteil_MouseEnter(w->lblZafoAnteil());
+    QVERIFY(tip->IsShown());
+    w->lblZafoAnteil()->setText(QStringLiteral("0,00"));
+    ZafoTest::clipboardWrites().clear();
+    const int notes = w->controller()->Count();
+    QTest::mouseClick(w->lblZafoAnteil(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!tip->IsShown());
+    QCOMPARE(hidden.count(), 2);
+    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{"0,00"});
+    QCOMPARE(w->controller()->Count(), notes + 1);
+    QCOMPARE(w->controller()->Notes().last()->Content(),
+             QStringLiteral("Zafo.-Anteil befindet sich in der Zwischenablage!"));
+    QVERIFY(!w->lblZafoAnteil_MouseDown(w->lblZafoAnteil(), 1, 1));
+    w->lblZafoAnteil_MouseMove(w->lblZafoAnteil(), 3, 3);
+    QVERIFY(tip->IsShown());
+    w->lblZafoAnteil_MouseExit(w->lblZafoAnteil());
+    QCOMPARE(tips->Count(), 1);
+  }
+
+  void rateLabelLink() {
+    GraffitiTooltip* tips = w->tooltipController();
+    Zafo::Label* label = w->Label5();
+    // No item yet: moving and leaving do nothing but restore the rest look.
+    QVERIFY(!tips->Item(label));
+    w->Label5_MouseMove(label, 1, 1);
+    w->Label5_MouseExit(label);
+    QVERIFY(!tips->Item(label));
+    QCOMPARE(label->TextColor(), Zafo::Color(0x000000));
+    QVERIFY(!label->Underline());
+
+    w->Label5_MouseEnter(label);
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(label->TextColor(), Zafo::Color(0x0000FF));
+    QVERIFY(label->Underline());
+    GraffitiTooltipItem* tip = tips->Item(label);
+    QVERIFY(tip);
+    QCOMPARE(tip->Text(), QStringLiteral("Klicken zum Bearbeiten..."));
+    QCOMPARE(tip->MaximumWidth(), 200);
+    QVERIFY(tip->IsShown());
+    QVERIFY(tip->Window()->width() <= 200);
+    QCOMPARE(tips->Count(), 2);
+    w->Label5_MouseExit(label);
+    QVERIFY(!tip->IsShown());
+    QCOMPARE(label->TextColor(), Zafo::Color(0x000000));
+    QVERIFY(!label->Underline());
+    w->Label5_MouseEnter(label);
+    QCOMPARE(tips->Count(), 2);
+    QCOMPARE(tips->Item(label), tip);
+
+    // A click hides the tooltip, then opens the settings window modally.
+    bool tipHiddenWhenOpen = false;
+    QString modalClass;
+    whenModalOpens([&](QWidget* modal) {
+      tipHiddenWhenOpen = !tip->IsShown();
+      modalClass = QString::fromLatin1(modal->metaObject()->className());
+    });
+    QVERIFY(!w->Label5_MouseDown(label, 5, 5));
+    QCOMPARE(modalClass, QStringLiteral("frmEinstellungen"));
+    QVERIFY(tipHiddenWhenOpen);
+    QVERIFY(!Zafo::WindowRegistry::Find(frmEinstellungen::RegisteredName));
+    // The label keeps its link look until the pointer leaves; a movement shows the tip.
+    QCOMPARE(label->TextColor(), Zafo::Color(0x0000FF));
+    QVERIFY(label->Underline());
+    w->Label5_MouseMove(label, 6, 6);
+    QVERIFY(tip->IsShown());
+    w->Label5_MouseExit(label);
+  }
+
+  void moreMenuLinks_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("home") << "Homepage"
+                          << QString::fromUtf8(BuildConfig::MakerSite) + "/freeware/zafo/";
+    QTest::newRow("social") << "Finde uns bei Facebook" << QString::fromUtf8(BuildConfig::SocialPage);
+    QTest::newRow("forum") << "Supportforum"
+                           << QString::fromUtf8(BuildConfig::ForumSite) +
+                                  "/forum/index.php?board/46-zafo-2023/";
+    QTest::newRow("donation") << QString::fromUtf8("Spende für Zafo. 2024")
+                              << QString::fromUtf8(BuildConfig::DonationPage);
+  }
+  void moreMenuLinks() {
+    QFETCH(QString, command);
+    QFETCH(QString, address);
+    fill("100", "19,00", "119,00", "19");
+    ZafoTest::openedURLs().clear();
+    choose(bar()->tbMehr, command);
+    QCOMPARE(ZafoTest::openedURLs(), QStringList{address});
+    QVERIFY(address.startsWith("https://"));
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("100"));
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("119,00"));
+  }
+
+  // Menu separators, the menu buttons themselves, separators and the flexible space do
+  // nothing.
+  void inertItems() {
+    fill("100", "19,00", "119,00", "19");
+    ZafoTest::openedURLs().clear();
+    ZafoTest::clipboardWrites().clear();
+    ZafoTest::shownDialogs().clear();
+    const int notes = w->controller()->Count();
+    for (Zafo::ToolbarButton* button : {bar()->tbKopieren.data(), bar()->tbMehr.data()})
+      for (QAction* a : button->Menu()->actions())
+        if (a->isSeparator()) w->Toolbar11_MenuItemSelected(bar(), button, a);
+    QAction stray(QStringLiteral("Nettobetrag kopieren"));
+    w->Toolbar11_MenuItemSelected(bar(), bar()->tbNeu, &stray);  // not a menu button
+    for (Zafo::ToolbarButton* item :
+         {bar()->tbKopieren.data(), bar()->tbMehr.data(), bar()->ToolItem1.data(),
+          bar()->ToolItem3.data(), bar()->ToolItem6.data()})
+      press(item);
+    QVERIFY(ZafoTest::openedURLs().isEmpty());
+    QVERIFY(ZafoTest::clipboardWrites().isEmpty());
+    QVERIFY(ZafoTest::shownDialogs().isEmpty());
+    QCOMPARE(w->controller()->Count(), notes);
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("100"));
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("19,00"));
+  }
+
+  void plixSite() {
+    ZafoTest::openedURLs().clear();
+    bar()->tbPlix->trigger();
+    QCOMPARE(ZafoTest::openedURLs(), QStringList{QString::fromUtf8(BuildConfig::PlixSite)});
+    QVERIFY(QUrl(ZafoTest::openedURLs().first()).path().isEmpty());
+  }
+
+  void settingsButton() {
+    QString modalClass;
+    whenModalOpens([&](QWidget* modal) {
+      modalClass = QString::fromLatin1(modal->metaObject()->className());
+    });
+    bar()->tbEinstellungen->trigger();
+    QCOMPARE(modalClass, QStringLiteral("frmEinstellungen"));
+  }
+
+  // "Ansicht" hands the texts and the row over; the compact window's closing brings the
+  // main window back. A switch that fails leaves the main window on screen, silently.
+  void compactView() {
+    w->show();
+    fill("", "0,00", "", "19");
+    w->cmbSteuer()->setCurrentIndex(1);
+    w->cmbSteuer()->setEditText(QStringLiteral("16"));
+    press(bar()->tbAnsicht);
+    auto* compact = qobject_cast<::frmKlein*>(
+        Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
+    QVERIFY(compact);
+    QVERIFY(compact->isVisible());
+    QVERIFY(!w->isVisible());
+    QCOMPARE(compact->txtNetto()->text(), QString());
+    QCOMPARE(compact->lblZafoAnteil()->text(), QStringLiteral("0,00"));
+    QCOMPARE(compact->txtBrutto()->text(), QString());
+    QCOMPARE(compact->cmbSteuer()->currentIndex(), 1);
+    QCOMPARE(compact->cmbSteuer()->currentText(), QStringLiteral("7"));
+    compact->close();
+    QVERIFY(w->isVisible());
+
+    ZafoTest::shownMessages().clear();
+    Zafo::WindowRegistry::SetShuttingDown(true);  // no window can be made now
+    press(bar()->tbAnsicht);
+    Zafo::WindowRegistry::SetShuttingDown(false);
+    QVERIFY(w->isVisible());
+    QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  void newCalculation_data() {
+    QTest::addColumn<bool>("cursorInNet");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<bool>("soundFilePresent");
+    QTest::newRow("net, sound") << true << true << true;
+    QTest::newRow("gross, sound") << false << true << true;
+    QTest::newRow("sound off") << true << false << true;
+    QTest::newRow("sound file missing") << true << true << false;
+  }
+  void newCalculation() {
+    QFETCH(bool, cursorInNet);
+    QFETCH(bool, soundOn);
+    QFETCH(bool, soundFilePresent);
+    ::App* a = Zafo::App();
+    a->settNetto = cursorInNet;
+    a->settSoundNEU = soundOn;
+    // A folder named after the test program takes the place of the shipped resources.
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString emptyResources =
+        QFileInfo(QCoreApplication::applicationFilePath()).dir().filePath(exe + " Resources");
+    if (!soundFilePresent) {
+      QVERIFY(QDir().mkpath(emptyResources));
+      QVERIFY(!Zafo::Resource("announcement-sound-21466.mp3").exists());
+    }
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(w->cmbSteuer()->count() >= 2);
+    fill("100", "19,00", "119,00", "7");
+    w->cmbSteuer()->setCurrentIndex(1);
+    (cursorInNet ? w->txtBrutto() : w->txtNetto())->setFocus();
+    ZafoTest::playedSounds().clear();
+    ZafoTest::shownMessages().clear();
+    press(bar()->tbNeu);
+    if (!soundFilePresent) QDir(emptyResources).removeRecursively();
+
+    QCOMPARE(w->txtNetto()->text(), QString());
+    QCOMPARE(w->txtBrutto()->text(), QString());
+    QCOMPARE(w->cmbSteuer()->currentIndex(), 0);
+    QCOMPARE(w->cmbSteuer()->currentText(), w->cmbSteuer()->itemText(0));
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("0,00"));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(cursorInNet ? w->txtNetto() : w->txtBrutto()));
+    if (soundOn && soundFilePresent) {
+      QCOMPARE(ZafoTest::playedSounds().size(), 1);
+      QVERIFY(ZafoTest::playedSounds().first().endsWith("/announcement-sound-21466.mp3"));
+    } else {
+      QVERIFY(ZafoTest::playedSounds().isEmpty());
+    }
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+    // Nothing was recalculated; the VAT amount then copies as "0,00".
+    ZafoTest::clipboardWrites().clear();
+    choose(bar()->tbKopieren, "Zafo.-Anteil kopieren");
+    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{"0,00"});
+    a->settNetto = true;
+    a->settSoundNEU = true;
+  }
+
+  // A command that fails ends silently, with its earlier steps done.
+  void failingCommandEndsSilently() {
+    fill("100", "19,00", "119,00", "19");
+    Zafo::App()->settSoundNEU = true;
+    ZafoTest::shownMessages().clear();
+    Zafo::SetSoundHook([](const QString&) {
+      throw Zafo::RuntimeException(QStringLiteral("keine Tondatei"));
+    });
+    press(bar()->tbNeu);
+    ZafoTest::installRecorders();
+    QCOMPARE(w->txtNetto()->text(), QString());
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("0,00"));
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  void ratingPrompt_data() {
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<bool>("asks");
+    for (int d = 0; d <= 10; ++d) QTest::addRow("draw %d", d) << d << (d == 5);
+  }
+  void ratingPrompt() {
+    QFETCH(int, draw);
+    QFETCH(bool, asks);
+    ZafoTest::randomDraws().clear();
+    ZafoTest::shownDialogs().clear();
+    ZafoTest::randomAnswer() = [draw](int, int) { return draw; };
+    w->Bewertung_zufall(true);
+    ZafoTest::randomAnswer() = nullptr;
+    QCOMPARE(ZafoTest::randomDraws().size(), 1);
+    QCOMPARE(ZafoTest::shownDialogs().size(), asks ? 1 : 0);
+    if (!asks) return;
+    const MessageDialog& d = ZafoTest::shownDialogs().first();
+    QCOMPARE(d.Icon, 3);
+    QCOMPARE(d.Title, Star + Star + Star + Star + Star);
+    QCOMPARE(d.Title.size(), 10);
+    QCOMPARE(d.ActionButton.Caption, Star + QStringLiteral(" Bewerten"));
+    QVERIFY(d.ActionButton.Visible);
+    QCOMPARE(d.CancelButton.Caption, QStringLiteral("Abbrechen"));
+    QVERIFY(d.CancelButton.Visible);
+    QCOMPARE(d.AlternateButton.Caption, QStringLiteral("Forum"));
+    QVERIFY(!d.AlternateButton.Visible);
+    QCOMPARE(d.Message,
+             QString::fromUtf8("Wir haben viel \u2764\uFE0F in diese Software gesteckt und sind sehr "
+                               "an Ihrer Meinung dazu interessiert.\r\n\r\nWir w\u00FCrden uns "
+                               "\u00FCber eine Bewertung von Ihnen freuen.\r\n\r\nW\u00FCnsche, "
+                               "Anregungen und Kritiken sind willkommen und helfen uns bei der "
+                               "Verbesserung der Software."));
+  }
+
+  // "Bewerten" in the prompt and the rating entry of the menu both show the rating window
+  // modally; closing it hands its rating to the main window.
+  void ratingWindow() {
+    QString modalClass;
+    auto closeRating = [&](QWidget* modal) {
+      modalClass = QString::fromLatin1(modal->metaObject()->className());
+    };
+    ZafoTest::randomAnswer() = [](int, int) { return 5; };
+    ZafoTest::dialogAnswer() = [](MessageDialog& d) { return &d.ActionButton; };
+    whenModalOpens(closeRating);
+    w->Bewertung_zufall(true);
+    ZafoTest::randomAnswer() = nullptr;
+    ZafoTest::dialogAnswer() = nullptr;
+    QCOMPARE(modalClass, QStringLiteral("frmBewertung"));
+    QVERIFY(!Zafo::WindowRegistry::Find(frmBewertung::RegisteredName));
+
+    modalClass.clear();
+    ZafoTest::randomAnswer() = [](int, int) { return 5; };
+    w->Bewertung_zufall(true);  // answered with "Abbrechen"
+    ZafoTest::randomAnswer() = nullptr;
+    QVERIFY(modalClass.isEmpty());
+
+    ZafoTest::openedURLs().clear();
+    whenModalOpens([&](QWidget* modal) {
+      closeRating(modal);
+      static_cast<frmBewertung*>(modal)->GraffitiRating1()->SetValue(4.5);
+    });
+    choose(bar()->tbMehr, "Bewerten Sie unser Programm");
+    QCOMPARE(modalClass, QStringLiteral("frmBewertung"));
+    QVERIFY(ZafoTest::openedURLs().isEmpty());
+    QCOMPARE(Zafo::App()->Bewertung, 4.5);
+    QCOMPARE(w->GraffitiRating1()->Value(), 4.5);
+  }
+
+  void quitAnsweredNo() {
+    ::App* a = Zafo::App();
+    const QString before = fileText(settingsFile());
+    QVERIFY(!before.isEmpty());
+    a->settZafoSatz = QStringLiteral("12;3");
+    ZafoTest::shownDialogs().clear();
+    ZafoTest::dialogAnswer() = [](MessageDialog& d) { return &d.CancelButton; };
+    bar()->tbBeenden->trigger();
+    ZafoTest::dialogAnswer() = nullptr;
+    QCOMPARE(ZafoTest::shownDialogs().size(), 1);
+    const MessageDialog& d = ZafoTest::shownDialogs().first();
+    QCOMPARE(d.Icon, 3);
+    QCOMPARE(d.Title, QStringLiteral("Programm beenden"));
+    QCOMPARE(d.Message, QStringLiteral("Wollen Sie das Programm komplett beenden?"));
+    QCOMPARE(d.ActionButton.Caption, QStringLiteral("Ja"));
+    QVERIFY(d.ActionButton.Visible);
+    QCOMPARE(d.CancelButton.Caption, QStringLiteral("Nein"));
+    QVERIFY(d.CancelButton.Visible);
+    QVERIFY(!d.AlternateButton.Visible);
+    QApplication::processEvents();
+    QVERIFY(!Zafo::WindowRegistry::ShuttingDown());
+    QVERIFY(w->isVisible());
+    QCOMPARE(Zafo::Window1(), w);
+    QCOMPARE(fileText(settingsFile()), before);
+    a->settZafoSatz = QStringLiteral("19;7");
+  }
+
+  // Last: "Ja" quits, and the main window's closing saves.
+  void quitAnsweredYes() {
+    Zafo::App()->settZafoSatz = QStringLiteral("16;7");
+    ZafoTest::dialogAnswer() = [](MessageDialog& d) { return &d.ActionButton; };
+    bar()->tbBeenden->trigger();
+    ZafoTest::dialogAnswer() = nullptr;
+    QVERIFY(Zafo::WindowRegistry::ShuttingDown());
+    QVERIFY(!Zafo::WindowRegistry::Find(::Window1::RegisteredName));
+    QVERIFY(fileText(settingsFile()).contains(QStringLiteral("16;7")));
+  }
+};
+
+ZAFO_TEST_MAIN(TestWindow1Commands)
+#include "tst_window1_commands.moc"
