@@ -87,7 +87,7 @@ int main(int, char**) {
   static int argumentCount = 1;
   QApplication app(argumentCount, arguments);
   app.setApplicationName(QStringLiteral("Zafo"));
-  app.setApplicationDisplayName(QStringLiteral("Zafo. 2024"));
+  // No application display name, as in the program: the window title is the page title.
   app.setDesktopFileName(QStringLiteral("zafo"));
   app.setQuitOnLastWindowClosed(false);
 
