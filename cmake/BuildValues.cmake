@@ -13,3 +13,10 @@ set(ZAFO_COMPANY_NAME    "Zafo Software" CACHE STRING "The maker's company name"
 set(ZAFO_FILE_DESCRIPTION "Zafo. 2024 - Mehrwertsteuerrechner" CACHE STRING "The program's file description")
 set(ZAFO_PUBLISHER_NAME  "Zafo Software" CACHE STRING "Publisher named in the installer signature's trusted comment")
 set(ZAFO_PUBLISHER_KEY   "" CACHE STRING "minisign public key (base64) of the installer publisher; empty refuses every installer")
+# The about window's credits.
+set(ZAFO_MAKER_ADDRESS   "Erika und Max Mustermann|Musterstraße 1|12345 Musterstadt||Tel. 01234 567890 – kein Telefonsupport" CACHE STRING "The maker's address block in the about window, lines separated by |")
+set(ZAFO_MAKER_MAIL      "info@zafo.example" CACHE STRING "The maker's e-mail address")
+set(ZAFO_RIGHTS_NOTICE   "© 2024 Zafo Software. Alle Rechte vorbehalten." CACHE STRING "The maker's rights notice in the about window")
+set(ZAFO_PLUGIN_VENDOR_SITE "https://www.qt.io" CACHE STRING "Web address of the vendor of the outside library named in the about window")
+set(ZAFO_SOUND_SITE_HOST "pixabay.com" CACHE STRING "Host of the sound-effect site credited in the about window")
+set(ZAFO_ICON_SET_REPOSITORY "https://github.com/iconic/open-iconic" CACHE STRING "Public source repository of the icon set")

@@ -13,8 +13,8 @@
 #include "platform/DesktopCustomButton.h"
 #include "platform/DesktopCustomCheckBox.h"
 #include "platform/GraffitiNote.h"
-#include "platform/GraffitiWindowNotifier.h"
 #include "platform/GraffitiRating.h"
+#include "platform/GraffitiWindowNotifier.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowRegistry.h"
 #include "testmain.h"
@@ -26,8 +26,8 @@ QString storedValue(const QString& path, const QString& key) {
   if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<no file>");
   QXmlStreamReader xml(&f);
   while (!xml.atEnd())
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("setting") &&
-        xml.attributes().value("namestring") == key)
+    if (xml.readNext() == QXmlStreamReader::StartElement &&
+        xml.name() == QLatin1String("setting") && xml.attributes().value("namestring") == key)
       return xml.attributes().value("valuestring").toString();
   return QStringLiteral("<missing>");
 }
@@ -108,8 +108,10 @@ class TestFrmBewertung : public QObject {
       QCOMPARE(r.control->parentWidget(), w.data());
     }
     QCOMPARE(w->CustomButton1()->Caption(), QStringLiteral("Schließen"));
-    QCOMPARE(w->Button2()->Caption(), QStringLiteral("Bewertung und Nachricht per E-Mail senden..."));
-    QCOMPARE(w->CheckBox1()->Caption(), QStringLiteral("Ich möchte eine Nachricht dazu verfassen."));
+    QCOMPARE(w->Button2()->Caption(),
+             QStringLiteral("Bewertung und Nachricht per E-Mail senden..."));
+    QCOMPARE(w->CheckBox1()->Caption(),
+             QStringLiteral("Ich möchte eine Nachricht dazu verfassen."));
     QCOMPARE(w->chkVeroeffentlicht()->Caption(),
              QStringLiteral("Meine Bewertung darf anonymisiert veröffentlicht werden."));
     QVERIFY(!w->CheckBox1()->Value() && !w->chkVeroeffentlicht()->Value());
@@ -239,7 +241,8 @@ class TestFrmBewertung : public QObject {
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened.at(0).contains(QStringLiteral("(0%20%E2%AD%90%EF%B8%8F)&body=")));
     QVERIFY(opened.at(0).endsWith(QStringLiteral("Sterne:%200")));
-    QVERIFY(opened.at(0).contains(QStringLiteral("&body=%0D%0A%0D%0A%0D%0AVer%C3%B6ffentlichung:%20KEINE")));
+    QVERIFY(opened.at(0).contains(
+        QStringLiteral("&body=%0D%0A%0D%0A%0D%0AVer%C3%B6ffentlichung:%20KEINE")));
     QTest::ignoreMessage(QtDebugMsg, "0");
     w->reject();  // Escape
     QTRY_VERIFY(w.isNull());

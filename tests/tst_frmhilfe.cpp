@@ -5,6 +5,7 @@
 
 #include "info/HelpViewerProtocol.h"
 #include "info/frmHilfe.h"
+#include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
 #include "support/PageServer.h"
 #include "testmain.h"
@@ -58,12 +59,14 @@ class TestFrmHilfe : public QObject {
     QCOMPARE(help->Title(), QStringLiteral("Zafo Hilfe"));
     QVERIFY(processAlive(help->ProcessId()));
 
-    // Closing ends the viewer and unregisters the window.
+    // Closing ends the viewer and unregisters the window, without a word.
     const qint64 pid = help->ProcessId();
+    ZafoTest::shownMessages().clear();
     help->close();
     QTRY_VERIFY(help.isNull());
     QVERIFY(!processAlive(pid));
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmHilfe::RegisteredName)));
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
 
     // The next one starts afresh at the start page.
     QPointer<frmHilfe> next = Zafo::frmHilfe();
@@ -79,11 +82,25 @@ class TestFrmHilfe : public QObject {
     QPointer<frmHilfe> help = Zafo::frmHilfe();
     QTRY_COMPARE_WITH_TIMEOUT(help->Title(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
     const qint64 pid = help->ProcessId();
+    ZafoTest::shownMessages().clear();
 #ifdef Q_OS_UNIX
-    ::kill(pid_t(pid), SIGTERM);  // the viewer goes away without a word
+    ::kill(pid_t(pid), SIGKILL);  // the viewer goes away without a word
 #endif
     QTRY_VERIFY_WITH_TIMEOUT(help.isNull(), LoadTimeout);
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmHilfe::RegisteredName)));
+    QCOMPARE(ZafoTest::shownMessages(),
+             QStringList{QStringLiteral("Die Hilfe wurde unerwartet beendet (abgestürzt).")});
+  }
+
+  void quittingTheProgramEndsTheViewer() {
+    QPointer<frmHilfe> help = Zafo::frmHilfe();
+    QTRY_COMPARE_WITH_TIMEOUT(help->Title(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    const qint64 pid = help->ProcessId();
+    Zafo::Quit();
+    QTRY_VERIFY(help.isNull());
+    QVERIFY(!processAlive(pid));
+    QVERIFY(!Zafo::frmHilfe());  // no new window while the program ends
+    Zafo::WindowRegistry::SetShuttingDown(false);
   }
 
   void viewerEndsWhenTheProgramGoes() {

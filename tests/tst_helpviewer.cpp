@@ -70,8 +70,9 @@ class TestHelpViewer : public QObject {
  private slots:
   void initTestCase() {
     server.SetPage(QStringLiteral("/hilfe/zafo/"),
-                   page("Zafo Hilfe", "<p id=\"text\">Hallo Hilfe</p>"
-                                      "<a id=\"next\" href=\"/hilfe/zafo/seite2\">weiter</a>"));
+                   page("Zafo Hilfe",
+                        "<p id=\"text\">Hallo Hilfe</p>"
+                        "<a id=\"next\" href=\"/hilfe/zafo/seite2\">weiter</a>"));
     server.SetPage(QStringLiteral("/hilfe/zafo/seite2"), page("Seite 2", "<p>Zwei</p>"));
     server.SetPage(QStringLiteral("/hilfe"), page("Plixwerk Hilfe", "<p>Index</p>"));
   }
@@ -161,8 +162,7 @@ class TestHelpViewer : public QObject {
     QVERIFY(nextDocument());
     press(bar()->tiHome);
     QVERIFY(nextDocument());
-    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Plixwerk Hilfe"),
-                              LoadTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Plixwerk Hilfe"), LoadTimeout);
     QCOMPARE(window->HTMLViewer1()->url(), server.Url(QStringLiteral("/hilfe")));
     QVERIFY(bar()->tiZurueck->isEnabled());
     press(bar()->tiZurueck);
@@ -196,7 +196,8 @@ class TestHelpViewer : public QObject {
     open();
     QVERIFY(nextDocument());
     QSignalSpy titles(window.get(), &HelpViewerWindow::TitleChanged);
-    window->HTMLViewer1()->page()->runJavaScript(QStringLiteral("document.title = 'Über – Zafo | Hilfe';"));
+    window->HTMLViewer1()->page()->runJavaScript(
+        QStringLiteral("document.title = 'Über – Zafo | Hilfe';"));
     QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Über – Zafo | Hilfe"),
                               LoadTimeout);
     window->HTMLViewer1()->page()->runJavaScript(QStringLiteral("document.title = '';"));
@@ -222,8 +223,8 @@ class TestHelpViewer : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(window->HTMLViewer1()->hasSelection(), LoadTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(bar->ItemByName(QStringLiteral("EditCopy"))->isEnabled(), LoadTimeout);
     bar->ItemByName(QStringLiteral("EditCopy"))->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::clipboard()->text().contains(QStringLiteral("Hallo Hilfe")),
-                             LoadTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QApplication::clipboard()->text().contains(QStringLiteral("Hallo Hilfe")), LoadTimeout);
   }
 
   void exitClosesTheWindow() {

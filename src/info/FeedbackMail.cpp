@@ -54,11 +54,9 @@ QString FeedbackMail::Body() const {
                               .arg(minorVersion)
                               .arg(bugVersion)
                               .arg(nonReleaseVersion);
-  return WithCrLfLineEnds(message) + crlf + crlf + crlf +
-         QStringLiteral("Veröffentlichung: ") + consent + crlf +
-         QStringLiteral("Version: ") + version + crlf +
-         QStringLiteral("Edition: Freeware") + crlf +
-         QStringLiteral("System: Windows") + crlf +
+  return WithCrLfLineEnds(message) + crlf + crlf + crlf + QStringLiteral("Veröffentlichung: ") +
+         consent + crlf + QStringLiteral("Version: ") + version + crlf +
+         QStringLiteral("Edition: Freeware") + crlf + QStringLiteral("System: Windows") + crlf +
          QStringLiteral("Sterne: ") + RatingText(rating);
 }
 

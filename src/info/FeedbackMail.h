@@ -20,11 +20,11 @@ QString MailtoEncode(const QString& text);
 QString WithCrLfLineEnds(const QString& text);
 
 struct FeedbackMail {
-  QString address;          // the feedback address, written unchanged after "mailto:"
-  double rating = 0;        // the rating control's value
+  QString address;    // the feedback address, written unchanged after "mailto:"
+  double rating = 0;  // the rating control's value
   bool publicationAllowed = false;
   int majorVersion = 0, minorVersion = 0, bugVersion = 0, nonReleaseVersion = 0;
-  QString message;          // the user's text, any line endings
+  QString message;  // the user's text, any line endings
 
   QString Subject() const;  // plain (not encoded)
   QString Body() const;     // plain (not encoded), CR LF line ends

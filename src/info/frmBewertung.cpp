@@ -16,8 +16,8 @@
 #include "platform/DesktopCustomCheckBox.h"
 #include "platform/Exceptions.h"
 #include "platform/GraffitiNote.h"
-#include "platform/GraffitiWindowNotifier.h"
 #include "platform/GraffitiRating.h"
+#include "platform/GraffitiWindowNotifier.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowRegistry.h"
 
@@ -169,8 +169,8 @@ void frmBewertung::_CreateControls0() {
   };
 
   // 4 CustomButton1
-  auto* close = kitButton("CustomButton1", QStringLiteral("Schließen"), true,
-                          QRect(498, 354, 102, 22));
+  auto* close =
+      kitButton("CustomButton1", QStringLiteral("Schließen"), true, QRect(498, 354, 102, 22));
   connect(close, &DesktopCustomButton::Pressed, this,
           [this](DesktopCustomButton* b) { CustomButton1_Pressed(b); });
 
@@ -181,8 +181,9 @@ void frmBewertung::_CreateControls0() {
           [this](DesktopCustomButton* b) { Button2_Pressed(b); });
 
   // 6 CheckBox1
-  auto* message = kitCheckBox("CheckBox1", QStringLiteral("Ich möchte eine Nachricht dazu verfassen."),
-                              true, QRect(161, 163, 312, 22));
+  auto* message =
+      kitCheckBox("CheckBox1", QStringLiteral("Ich möchte eine Nachricht dazu verfassen."), true,
+                  QRect(161, 163, 312, 22));
   connect(message, &DesktopCustomCheckBox::ValueChanged, this,
           [this](DesktopCustomCheckBox* b, bool byUser) { CheckBox1_ValueChanged(b, byUser); });
 

@@ -8,6 +8,7 @@
 #include "BuildConfig.h"
 #include "info/HelpViewerProtocol.h"
 #include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
 
@@ -116,8 +117,16 @@ void frmHilfe::ReadViewer() {
 }
 
 void frmHilfe::ViewerEnded() {
-  // The viewer ended (its window closed, or it failed): this window closes too.
-  if (!finished_) close();
+  // The viewer ended (its window closed, or it failed): this window closes too. A viewer
+  // that failed says so, so that a help window that never appears is not a silent loss.
+  if (finished_) return;
+  const bool failed = process_.exitStatus() == QProcess::CrashExit || process_.exitCode() != 0;
+  close();
+  if (failed)
+    Zafo::MsgBox(QStringLiteral("Die Hilfe wurde unerwartet beendet (%1).")
+                     .arg(process_.exitStatus() == QProcess::CrashExit
+                              ? QStringLiteral("abgestürzt")
+                              : QStringLiteral("Code %1").arg(process_.exitCode())));
 }
 
 void frmHilfe::closeEvent(QCloseEvent* event) {

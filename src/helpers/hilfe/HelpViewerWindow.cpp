@@ -59,7 +59,8 @@ void HelpViewerWindow::CreateControls0() {
   setCentralWidget(htmlViewer1_);
 
   // 2. The view's own edit actions under the Edit items' names.
-  RegisterMenuHandler(QStringLiteral("EditClear"), [] { return false; }, nullptr);
+  RegisterMenuHandler(
+      QStringLiteral("EditClear"), [] { return false; }, nullptr);
   const struct {
     const char* item;
     QWebEnginePage::WebAction action;
@@ -180,15 +181,15 @@ void HelpViewerWindow::Toolbar_Hilfe1_Pressed(Zafo::Toolbar*, Zafo::ToolbarButto
 
 void HelpViewerWindow::PrintPage() {
   if (printer_)
-    throw Zafo::RuntimeException(
-        QStringLiteral("Die Seite wird noch gedruckt. Bitte warten Sie, bis der Druck fertig ist."));
+    throw Zafo::RuntimeException(QStringLiteral(
+        "Die Seite wird noch gedruckt. Bitte warten Sie, bis der Druck fertig ist."));
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   printer_ = std::move(printer);
   connect(
-      htmlViewer1_, &QWebEngineView::printFinished, this,
-      [this](bool) { printer_.reset(); }, Qt::SingleShotConnection);
+      htmlViewer1_, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); },
+      Qt::SingleShotConnection);
   htmlViewer1_->print(printer_.get());
 }
 

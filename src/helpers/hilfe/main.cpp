@@ -39,8 +39,10 @@ void post(F&& f) {
 }
 
 void closeAndQuit() {
-  if (window) window->close();  // reports "closed" and quits through its Closed signal
-  else QApplication::quit();
+  if (window)
+    window->close();  // reports "closed" and quits through its Closed signal
+  else
+    QApplication::quit();
 }
 
 void handle(const QJsonObject& command) {
@@ -60,8 +62,9 @@ void handle(const QJsonObject& command) {
                              {QLatin1String("forward"), forward},
                              {QLatin1String("url"), url.toString()}});
                      });
-    QObject::connect(window, &HelpViewerWindow::QuitRequested,
-                     [] { send({{QLatin1String("event"), QLatin1String(P::Quit)}}); });
+    QObject::connect(window, &HelpViewerWindow::QuitRequested, [] {
+      send({{QLatin1String("event"), QLatin1String(P::Quit)}});
+    });
     QObject::connect(window, &HelpViewerWindow::Closed, [] {
       send({{QLatin1String("event"), QLatin1String(P::Closed)}});
       QApplication::quit();
