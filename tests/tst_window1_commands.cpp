@@ -428,13 +428,24 @@ class TestWindow1Commands : public QObject {
     QVERIFY(QUrl(ZafoTest::openedURLs().first()).path().isEmpty());
   }
 
-  void settingsButton() {
+  // The settings and about buttons show their windows modally.
+  void modalWindows_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("settings") << "tbEinstellungen" << "frmEinstellungen";
+    QTest::newRow("about") << "tbInfo" << "frmCopyright";
+  }
+  void modalWindows() {
+    QFETCH(QString, button);
+    QFETCH(QString, window);
     QString modalClass;
     whenModalOpens([&](QWidget* modal) {
       modalClass = QString::fromLatin1(modal->metaObject()->className());
     });
-    bar()->tbEinstellungen->trigger();
-    QCOMPARE(modalClass, QStringLiteral("frmEinstellungen"));
+    bar()->findChild<Zafo::ToolbarButton*>(button)->trigger();
+    QCOMPARE(modalClass, window);
+    QApplication::processEvents();
+    QVERIFY(!Zafo::WindowRegistry::Find(window + "." + window));
   }
 
   // "Ansicht" hands the texts and the row over; the compact window's closing brings the

@@ -12,6 +12,7 @@
 #include "calculator/Window1.h"
 #include "calculator/frmKlein.h"
 #include "info/frmBewertung.h"
+#include "info/frmCopyright.h"
 #include "info/frmHilfe.h"
 #include "platform/Clipboard.h"
 #include "platform/Exceptions.h"
@@ -107,7 +108,7 @@ void showSettingsWindow() {
 }
 
 void showAboutWindow() {
-  // TODO: the about window (frmCopyright), modal, once it exists.
+  if (::frmCopyright* about = Zafo::frmCopyright()) about->ShowModal();
 }
 
 void showUpdateWindow() {
