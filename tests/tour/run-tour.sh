@@ -382,7 +382,14 @@ start_program() {
   done
   program_pid=$(cat "$temp/pid" 2>/dev/null)
   [ -n "$program_pid" ] || { fail "the program did not start"; return 1; }
-  main_id=$(wait_window 30 "$main_regex") || {
+  main_id=""
+  for _ in $(seq 1 300); do
+    main_id=$(xdotool search --onlyvisible --name "$main_regex" 2>/dev/null | head -n1)
+    [ -n "$main_id" ] && break
+    answer_rating_prompt
+    sleep 0.1
+  done
+  [ -n "$main_id" ] || {
     fail "no main window with the title \"$main_title\" within 30 s"
     return 1
   }
@@ -392,6 +399,24 @@ start_program() {
   note "main window $main_id: ${win_w}x${win_h} at $win_x,$win_y, design area from y=$area_y"
   [ "$win_w" = 682 ] || fail "the main window is $win_w wide, not 682"
   park_pointer
+}
+
+# On about one start in eleven the opening asks for a rating before the main window shows:
+# the question is photographed and declined.
+# (five times U+2B50 U+FE0F, written as UTF-8 bytes: the script may run in the C locale)
+star=$'\342\255\220\357\270\217'
+readonly prompt_title="$star$star$star$star$star"
+answer_rating_prompt() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$prompt_title" ]; then
+      note "the rating question came up at the start"
+      shot 00-rating-prompt "$id"
+      focus "$id"
+      keys Escape
+      wait_gone 5 "$id" || fail "the rating question did not close on Escape"
+    fi
+  done
 }
 
 # wait_exit SECONDS: waits for the program to end; sets exit_code.
