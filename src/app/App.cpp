@@ -4,11 +4,9 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QTranslator>
-#include <exception>
 
 #include "BuildConfig.h"
 #include "app/MainMenuBar.h"
-#include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -68,12 +66,8 @@ bool App::IsEventImplemented(const QString&) const { return false; }
 bool App::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const Zafo::RuntimeException& e) {
-    Zafo::ReportUnhandledException(e.TypeName(), e.Message());
-  } catch (const std::exception& e) {
-    Zafo::ReportUnhandledException(QStringLiteral("std::exception"), QString::fromUtf8(e.what()));
   } catch (...) {
-    Zafo::ReportUnhandledException(QStringLiteral("unknown"), QString());
+    Zafo::ReportCurrentException();
   }
   return false;
 }

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <exception>
+
+#include "platform/Exceptions.h"
 
 namespace Zafo {
 namespace {
@@ -33,6 +36,18 @@ void ReportUnhandledException(const QString& typeName, const QString& message) {
   QString text = QStringLiteral("Ein unerwarteter Fehler ist aufgetreten (%1).").arg(typeName);
   if (!message.isEmpty()) text += QStringLiteral("\r\n\r\n") + message;
   MsgBox(text);
+}
+
+void ReportCurrentException() {
+  try {
+    throw;
+  } catch (const RuntimeException& e) {
+    ReportUnhandledException(e.TypeName(), e.Message());
+  } catch (const std::exception& e) {
+    ReportUnhandledException(QStringLiteral("std::exception"), QString::fromUtf8(e.what()));
+  } catch (...) {
+    ReportUnhandledException(QStringLiteral("unknown"), QString());
+  }
 }
 
 }  // namespace Zafo

@@ -17,4 +17,7 @@ void SetMsgBoxHook(MsgBoxHook hook);
 // The report for a failure that no handler dealt with; shows the failure's kind and message.
 void ReportUnhandledException(const QString& typeName, const QString& message);
 
+// The same report for the exception being handled; call it inside a catch block.
+void ReportCurrentException();
+
 }  // namespace Zafo

@@ -1,0 +1,125 @@
+// The main sequence: application object, start callback, event loop, shutdown, exit code.
+// Each test runs the whole sequence, so this suite makes its own application objects and
+// has its own main().
+#include <QCloseEvent>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
+#include "platform/Shutdown.h"
+#include "platform/WindowRegistry.h"
+
+namespace {
+
+QStringList& events() {
+  static QStringList list;
+  return list;
+}
+
+QStringList& shown() {
+  static QStringList list;
+  return list;
+}
+
+// Stands for the main window: takes the application's menu bar, quits from its close box
+// and records its closing (where the real one saves).
+class Main : public QMainWindow {
+ public:
+  static constexpr const char* RegisteredName = Zafo::MainWindowName;
+  void Construct() {
+    if (Zafo::App()->MenuBar) setMenuBar(Zafo::App()->MenuBar);
+    show();
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (!Zafo::WindowRegistry::ShuttingDown()) {
+      event->ignore();
+      Zafo::Quit();
+      return;
+    }
+    events() << QStringLiteral("Main closed");
+    event->accept();
+    Zafo::WindowRegistry::Remove(QString::fromLatin1(RegisteredName), this);
+  }
+};
+
+}  // namespace
+
+class TestStartup : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    events().clear();
+    shown().clear();
+  }
+
+  void theDefaultWindowOpensAfterTheApplicationObject() {
+    QStringList before;
+    const int code = Zafo::RunMainSequence([&] {
+      ::App* app = Zafo::App();
+      if (!app)
+        before << "no application object";
+      else {
+        if (app->Version != QLatin1String("22.1.2.0")) before << "no version data";
+        if (!app->MenuBar) before << "no menu bar";
+      }
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+          before << QStringLiteral("a window is open: ") +
+                        QString::fromLatin1(w->metaObject()->className());
+      Zafo::AccessWindow<Main>();
+      QTimer::singleShot(0, [] { Zafo::Quit(); });
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(before, QStringList());
+    QCOMPARE(events(), QStringList{"Main closed"});
+    QVERIFY(!Zafo::App());  // gone, together with its menu bar and the windows
+    QVERIFY(shown().isEmpty());
+  }
+
+  void closingTheMainWindowEndsTheProgram() {
+    const int code = Zafo::RunMainSequence([] {
+      Main* main = Zafo::AccessWindow<Main>();
+      QTimer::singleShot(0, main, [main] { main->close(); });
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(events(), QStringList{"Main closed"});
+  }
+
+  void aFailingStartIsReportedAndEndsTheProgram() {
+    const int code = Zafo::RunMainSequence([] {
+      QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });  // should it run on
+      throw Zafo::NilObjectException(QStringLiteral("the opening failed"));
+    });
+    QCOMPARE(code, 1);
+    QCOMPARE(shown().size(), 1);
+    QVERIFY(shown().first().contains("the opening failed"));
+  }
+
+  // However the event loop ends, the main window's closing still runs.
+  void anEventLoopEndedWithoutQuitStillClosesTheMainWindow() {
+    const int code = Zafo::RunMainSequence([] {
+      Zafo::AccessWindow<Main>();
+      QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(events(), QStringList{"Main closed"});
+  }
+};
+
+int main(int argc, char** argv) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Zafo::SetMsgBoxHook([](const QString& m) { shown().append(m); });
+  TestStartup tc;
+  return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_startup.moc"
