@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
+#include "update/UpdateServer.h"
 
 namespace ZafoTest {
 // Texts that Zafo::MsgBox would have shown, oldest first.
@@ -100,6 +101,11 @@ inline void installRecorders() {
     randomDraws().append({low, high});
     return randomAnswer() ? randomAnswer()(low, high) : low;
   });
+  // No test reaches the network: the update server is a closed port on this machine
+  // unless a test points it at its own loopback server.
+  Zafo::UpdateServerConfig closed;
+  closed.baseAddress = QUrl(QStringLiteral("https://127.0.0.1:9"));
+  Zafo::SetUpdateServer(closed);
 }
 }  // namespace ZafoTest
 

@@ -16,7 +16,6 @@
 #include "update/VersionRule.h"
 
 using namespace ZafoTest;
-Q_DECLARE_METATYPE(ZafoTest::TestResponse)
 
 class TestUpdateClient : public QObject {
   Q_OBJECT

@@ -25,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
+#include "update/UpdateCheck.h"
 
 Q_LOGGING_CATEGORY(lcSettings, "zafo.settings")
 
@@ -472,10 +473,11 @@ void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
 }
 void Window1::GraffitiRating1_Closing(GraffitiRating*) {}
 
-// ---- Update check (its body comes with the online update)
+// ---- Update check
 
-void Window1::Timer1_Action(QTimer*) {}
-void Window1::Updatecheck() {}
+// The automatic check at start; the logic lives in src/update/UpdateCheck.cpp.
+void Window1::Timer1_Action(QTimer* timer) { Zafo::PollUpdateCheck(this, timer); }
+void Window1::Updatecheck() { Zafo::StartUpdateCheck(this); }
 
 // ---- Opening and closing
 

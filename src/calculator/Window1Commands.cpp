@@ -24,6 +24,7 @@
 #include "platform/Shutdown.h"
 #include "platform/UrlOpener.h"
 #include "settings/frmEinstellungen.h"
+#include "update/frmUpdate.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void showAboutWindow() {
 }
 
 void showUpdateWindow() {
-  // TODO: the update window (frmUpdate), modal, once it exists.
+  if (::frmUpdate* update = Zafo::frmUpdate()) update->ShowModal();
 }
 
 void showRatingWindow() {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -81,3 +82,5 @@ int RunProgram(const QString& program, const QStringList& arguments,
                const QString& workingDirectory = QString(), QByteArray* output = nullptr);
 
 }  // namespace ZafoTest
+
+Q_DECLARE_METATYPE(ZafoTest::TestResponse)

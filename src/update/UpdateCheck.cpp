@@ -1,0 +1,73 @@
+#include "update/UpdateCheck.h"
+
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <exception>
+
+#include "app/App.h"
+#include "calculator/Window1.h"
+#include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
+#include "update/UpdateClient.h"
+#include "update/UpdateServer.h"
+#include "update/VersionRule.h"
+#include "update/frmUpdate.h"
+
+namespace Zafo {
+namespace {
+
+constexpr qint64 MaxVersionFileBytes = 1024;
+
+void doEvents() {
+  if (::App* app = Zafo::App()) app->DoEvents();
+}
+
+}  // namespace
+
+QString UpdateFoundTitle() { return MainWindowTitle() + QStringLiteral("  - Update vorhanden!"); }
+
+void StartUpdateCheck(QWidget* window) {
+  try {
+    const UpdateServerConfig& server = UpdateServer();
+    auto* client =
+        new UpdateClient(server.baseAddress, server.trustAnchors, server.transferTimeoutMs, window);
+    // The connection ends with its transfer, whatever the outcome.
+    QObject::connect(client, &UpdateClient::FileReceived, client, &QObject::deleteLater);
+    QObject::connect(client, &UpdateClient::Failed, client, &QObject::deleteLater);
+    try {
+      client->Get(client->Address(QStringLiteral("/update/jusk_zafo.txt")),
+                  QString::fromLatin1(StartCheckFileName), MaxVersionFileBytes);
+    } catch (...) {
+      delete client;
+      throw;
+    }
+    doEvents();
+  } catch (const RuntimeException& e) {
+    MsgBox(e.Message());
+  }
+}
+
+void PollUpdateCheck(QWidget* window, QTimer* timer) {
+  try {
+    QFile file(UpdateClient::FilePath(QString::fromLatin1(StartCheckFileName)));
+    if (!file.open(QIODevice::ReadOnly)) return;  // not there yet: the next tick tries again
+    const QString text = QString::fromUtf8(file.read(MaxVersionFileBytes + 1));
+    file.close();
+    const VersionAnswer answer = CompareVersionAnswer(text, Zafo::App()->Version);
+    if (answer.kind == VersionAnswer::Newer) {
+      if (!file.remove()) return;
+      doEvents();
+      timer->stop();
+      window->setWindowTitle(UpdateFoundTitle());
+      if (::frmUpdate* update = Zafo::frmUpdate()) update->ShowModal();
+    } else {
+      doEvents();
+      timer->stop();
+    }
+  } catch (const std::exception&) {
+    // A failing poll ends silently; the timer stays as it was.
+  }
+}
+
+}  // namespace Zafo

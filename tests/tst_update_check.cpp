@@ -1,0 +1,229 @@
+// The automatic update check at start against a loopback HTTPS server: the request, the
+// poll with the version rule, the title mark and the update window shown once.
+#include <QDir>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+#include <memory>
+
+#include "app/GraffitiSettings.h"
+#include "calculator/Toolbar1.h"
+#include "calculator/Window1.h"
+#include "platform/WindowRegistry.h"
+#include "support/UpdateTestHelpers.h"
+#include "testmain.h"
+#include "update/UpdateCheck.h"
+#include "update/UpdateClient.h"
+#include "update/frmUpdate.h"
+
+using namespace ZafoTest;
+
+class TestUpdateCheck : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+  std::unique_ptr<TestHttpsServer> server_;
+  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<QTimer> timer_;
+  int updateWindowsShown_ = 0;
+  bool updateWindowWasModal_ = false;
+  bool waitingForWindow_ = false;
+
+  static QString checkFile() { return UpdateClient::FilePath("jusk_zafo.txt"); }
+
+  // Runs the check as the main window does: the request, then polls until the timer stops
+  // or the time is up. The update window, when it opens, is closed again at once.
+  void runCheck(int waitMs = 5000) {
+    Zafo::StartUpdateCheck(window_.get());
+    QElapsedTimer t;
+    t.start();
+    while (timer_->isActive() && t.elapsed() < waitMs) {
+      QTest::qWait(20);
+      if (QFile::exists(checkFile())) {
+        waitingForWindow_ = true;
+        QTimer::singleShot(0, this, &TestUpdateCheck::closeUpdateWindowWhenShown);
+        Zafo::PollUpdateCheck(window_.get(), timer_.get());
+        waitingForWindow_ = false;
+      }
+    }
+  }
+
+ private slots:
+  void closeUpdateWindowWhenShown() {
+    if (!waitingForWindow_) return;
+    auto* w = static_cast<frmUpdate*>(Zafo::WindowRegistry::Find(frmUpdate::RegisteredName));
+    if (!w || !w->isVisible()) {
+      QTimer::singleShot(10, this, &TestUpdateCheck::closeUpdateWindowWhenShown);
+      return;
+    }
+    ++updateWindowsShown_;
+    updateWindowWasModal_ = w->isModal() && !w->parentWidget();
+    w->close();
+  }
+
+  void initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
+    QVERIFY2(TestPki::Get().error.isEmpty(), qPrintable(TestPki::Get().error));
+    server_ = std::make_unique<TestHttpsServer>(TestPki::Get().localhost);
+    QVERIFY(server_->Listen());
+  }
+
+  void init() {
+    server_->Clear();
+    server_->ClearRequests();
+    Zafo::SetUpdateServer(LoopbackUpdateServer(*server_, QString(), QString(), 500));
+    ZafoTest::shownMessages().clear();
+    updateWindowsShown_ = 0;
+    for (const QString& f : QDir(Zafo::UpdateFolder()).entryList(QDir::Files))
+      QFile::remove(UpdateClient::FilePath(f));
+    window_ = std::make_unique<QWidget>();
+    window_->setWindowTitle("Zafo. 2024 V22.1.2.0  (Windows)");
+    timer_ = std::make_unique<QTimer>();
+    timer_->setInterval(3000);
+    timer_->start();
+  }
+
+  void newerVersionMarksTheTitleAndOpensTheUpdateWindowOnce() {
+    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.10.0"));
+    runCheck();
+    QVERIFY(!timer_->isActive());
+    QCOMPARE(window_->windowTitle(), "Zafo. 2024 V22.1.2.0  (Windows)  - Update vorhanden!");
+    QCOMPARE(updateWindowsShown_, 1);
+    QVERIFY(updateWindowWasModal_);
+    QVERIFY(!QFile::exists(checkFile()));
+    Zafo::PollUpdateCheck(window_.get(), timer_.get());  // a late tick finds nothing
+    QCOMPARE(updateWindowsShown_, 1);
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+    QVERIFY(server_->RequestedPaths().contains("/update/jusk_zafo.txt"));
+  }
+
+  void otherAnswersOnlyStopTheTimer_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("same") << QByteArray("22.1.2.0");
+    QTest::newRow("same with a line break") << QByteArray("22.1.2.0\n");
+    QTest::newRow("older") << QByteArray("22.1.1.9");
+    QTest::newRow("higher first digit, older") << QByteArray("3.0.0.0");
+    QTest::newRow("HTML page") << QByteArray("<html><body>Wartung</body></html>");
+    QTest::newRow("malformed") << QByteArray("22.1.3.0.0");
+    QTest::newRow("empty") << QByteArray("");
+  }
+
+  void otherAnswersOnlyStopTheTimer() {
+    QFETCH(QByteArray, body);
+    server_->Set("/update/jusk_zafo.txt", body);
+    runCheck();
+    QVERIFY(!timer_->isActive());
+    QCOMPARE(window_->windowTitle(), "Zafo. 2024 V22.1.2.0  (Windows)");
+    QCOMPARE(updateWindowsShown_, 0);
+    QCOMPARE(ReadFile(checkFile()), body);  // the file stays
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  void failedRequestIsSilentAndTheTimerPollsOn_data() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("404") << 0;
+    QTest::newRow("500") << 1;
+    QTest::newRow("no answer in time") << 2;
+    QTest::newRow("untrusted certificate") << 3;
+    QTest::newRow("nobody listening") << 4;
+  }
+
+  void failedRequestIsSilentAndTheTimerPollsOn() {
+    QFETCH(int, which);
+    std::unique_ptr<TestHttpsServer> other;
+    if (which == 1)
+      server_->Set("/update/jusk_zafo.txt", TestResponse{500, "Error", "<html>x</html>"});
+    if (which == 2)
+      server_->Set("/update/jusk_zafo.txt",
+                   TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
+    if (which == 3) {
+      other = std::make_unique<TestHttpsServer>(TestPki::Get().untrusted);
+      QVERIFY(other->Listen());
+      other->Set("/update/jusk_zafo.txt", QByteArray("99.0"));
+      Zafo::SetUpdateServer(LoopbackUpdateServer(*other));
+    }
+    if (which == 4) {
+      Zafo::UpdateServerConfig c = LoopbackUpdateServer(*server_);
+      c.baseAddress = QUrl("https://127.0.0.1:1");
+      Zafo::SetUpdateServer(c);
+    }
+    runCheck(1500);
+    QVERIFY(timer_->isActive());
+    QCOMPARE(window_->windowTitle(), "Zafo. 2024 V22.1.2.0  (Windows)");
+    QVERIFY(!QFile::exists(checkFile()));
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+    QCOMPARE(updateWindowsShown_, 0);
+    // No connection is left behind once the transfer has ended.
+    QTRY_VERIFY(window_->findChildren<UpdateClient*>().isEmpty() || which == 2);
+  }
+
+  void fileOfAnEarlierRunIsNotTaken() {
+    QVERIFY(WriteFile(checkFile(), "99.0.0.0"));
+    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.2.0"));
+    runCheck();
+    QCOMPARE(updateWindowsShown_, 0);
+    QCOMPARE(ReadFile(checkFile()), QByteArray("22.1.2.0"));
+  }
+
+  // The main window's opening decides: with the check off no request is made and its
+  // timer stops; with it on, the timer's poll marks the title. (The window stays open for
+  // the rest of this test run: closing it would quit.)
+  void mainWindowRunsTheCheckOnlyWhenItIsOn() {
+    QTemporaryDir settings;
+    GraffitiSettings::SetDefaultFolder(settings.path());
+    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
+    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
+    QVERIFY(WriteFile(GraffitiSettings::DefaultFile().absoluteFilePath(),
+                      "<settings><setting namestring=\"settAutoUpdateCheck\" "
+                      "valuestring=\"False\"/></settings>"));
+    auto* off = new ::Window1;  // as the accessor makes it, without registering
+    off->Construct();
+    QTest::qWait(300);
+    QVERIFY(server_->RequestedPaths().isEmpty());
+    QVERIFY(!Zafo::App()->settAutoUpdate);
+    QVERIFY(!off->Timer1()->isActive());
+    QCOMPARE(off->windowTitle(), Zafo::MainWindowTitle());
+    off->hide();  // hidden first: a visible main window is not meant to be deleted
+    delete off;
+
+    QFile settingsFile(GraffitiSettings::DefaultFile().absoluteFilePath());
+    QVERIFY(settingsFile.remove());  // the next opening loads the check's default, on
+    ::Window1* w = Zafo::Window1();
+    QVERIFY(Zafo::App()->settAutoUpdate);
+    QTRY_VERIFY(QFile::exists(checkFile()));
+    QVERIFY(w->Timer1()->isActive());
+    waitingForWindow_ = true;
+    QTimer::singleShot(0, this, &TestUpdateCheck::closeUpdateWindowWhenShown);
+    w->Timer1_Action(w->Timer1());
+    waitingForWindow_ = false;
+    QCOMPARE(updateWindowsShown_, 1);
+    QCOMPARE(w->windowTitle(), "Zafo. 2024 V22.1.2.0  (Windows)  - Update vorhanden!");
+    QVERIFY(!w->Timer1()->isActive());
+    QVERIFY(!QFile::exists(checkFile()));
+
+    // The toolbar's Update button opens the update window too, modally, each time.
+    waitingForWindow_ = true;
+    QTimer::singleShot(0, this, &TestUpdateCheck::closeUpdateWindowWhenShown);
+    w->Toolbar11_Pressed(w->Toolbar11(), w->Toolbar11()->tbUpdate);
+    waitingForWindow_ = false;
+    QCOMPARE(updateWindowsShown_, 2);
+    QVERIFY(updateWindowWasModal_);
+  }
+
+  void requestThatCannotStartIsShown() {
+    Zafo::UpdateServerConfig c = LoopbackUpdateServer(*server_);
+    c.baseAddress = QUrl("http://127.0.0.1:8080");
+    Zafo::SetUpdateServer(c);
+    Zafo::StartUpdateCheck(window_.get());
+    QCOMPARE(ZafoTest::shownMessages().size(), 1);
+    QVERIFY(ZafoTest::shownMessages().first().contains("keine HTTPS-Adresse"));
+    QVERIFY(timer_->isActive());
+    QVERIFY(window_->findChildren<UpdateClient*>().isEmpty());
+  }
+};
+
+ZAFO_TEST_MAIN(TestUpdateCheck)
+#include "tst_update_check.moc"
