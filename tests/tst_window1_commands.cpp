@@ -428,12 +428,13 @@ class TestWindow1Commands : public QObject {
     QVERIFY(QUrl(ZafoTest::openedURLs().first()).path().isEmpty());
   }
 
-  // The settings and about buttons show their windows modally.
+  // The settings, about and update buttons show their windows modally.
   void modalWindows_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     QTest::newRow("settings") << "tbEinstellungen" << "frmEinstellungen";
     QTest::newRow("about") << "tbInfo" << "frmCopyright";
+    QTest::newRow("update") << "tbUpdate" << "frmUpdate";
   }
   void modalWindows() {
     QFETCH(QString, button);
