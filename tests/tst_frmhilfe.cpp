@@ -1,10 +1,13 @@
+#include <QDir>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "info/HelpViewerProtocol.h"
 #include "info/frmHilfe.h"
+#include "platform/ResourceFolder.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
 #include "support/PageServer.h"
@@ -12,6 +15,10 @@
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -25,6 +32,39 @@ bool processAlive(qint64 pid) {
   return false;
 #endif
 }
+#ifdef Q_OS_LINUX
+// The names of the files that any process opens in one folder while it is watched.
+class OpenedFiles {
+ public:
+  explicit OpenedFiles(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~OpenedFiles() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Watching() const { return fd_ >= 0; }
+  QStringList Names() {
+    alignas(inotify_event) char buffer[8192];
+    ssize_t n;
+    while (fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if (event->len) names_ << QFile::decodeName(event->name);
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names_;
+  }
+
+ private:
+  int fd_;
+  QStringList names_;
+};
+#endif
+
 }  // namespace
 
 class TestFrmHilfe : public QObject {
@@ -76,6 +116,41 @@ class TestFrmHilfe : public QObject {
     QCOMPARE(server.RequestCount(QStringLiteral("/hilfe/zafo/")), 2);
     next->close();
     QTRY_VERIFY(next.isNull());
+  }
+
+  void viewerTakesItsPicturesFromTheProgramsFolder() {
+#ifndef Q_OS_LINUX
+    QSKIP("watches file openings with inotify");
+#else
+    // The program's folder is "<program> Resources" beside the program (the program here is
+    // this test); the viewer beside it has a name of its own and must not look for one
+    // named after itself, nor fall back to "Resources" while the program has its own.
+    // (Other tests may read the shared folder meanwhile, so only the program's is watched.)
+    const QString shared = Zafo::ResourceFolder();
+    QVERIFY(!shared.isEmpty());
+    const QString programs =
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+                      QStringLiteral(" Resources"));
+    QDir(programs).removeRecursively();  // left over from an interrupted run
+    QVERIFY(QDir().mkpath(programs));
+    const auto removeFolder = qScopeGuard([&] { QDir(programs).removeRecursively(); });
+    const QStringList icons = {
+        "arrowcircleleft2x", "arrowcircleright2x", "home2x", "loopcircular2x", "print2x", "x2x"};
+    for (const QString& icon : icons)
+      for (const QString& suffix : {".png", "@2x.png", "@3x.png"})
+        QVERIFY(QFile::copy(shared + "/" + icon + suffix, programs + "/" + icon + suffix));
+    QCOMPARE(Zafo::ResourceFolder(), QFileInfo(programs).absoluteFilePath());
+
+    OpenedFiles programsFolder(programs);
+    QVERIFY(programsFolder.Watching());
+    QPointer<frmHilfe> help = Zafo::frmHilfe();
+    QTRY_COMPARE_WITH_TIMEOUT(help->CurrentAddress(), frmHilfe::StartPage(), LoadTimeout);
+    const QStringList read = programsFolder.Names();
+    for (const QString& icon : icons) QVERIFY2(read.contains(icon + ".png"), qPrintable(icon));
+    help->close();
+    QTRY_VERIFY(help.isNull());
+#endif
   }
 
   void viewerClosedThereClosesTheWindowHere() {

@@ -12,7 +12,9 @@
 namespace Zafo::HelpViewerProtocol {
 
 // Commands (key "do").
-inline constexpr const char* Open = "open";    // "start", "home": the two addresses
+// "open": "start", "home": the two addresses; "resources": the program's resource folder,
+// where the viewer finds its pictures (it is not named after the viewer's executable).
+inline constexpr const char* Open = "open";
 inline constexpr const char* Show = "show";    // show, restore and raise the window
 inline constexpr const char* Close = "close";  // close the window; the viewer then ends
 

@@ -9,6 +9,7 @@
 #include "info/HelpViewerProtocol.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
+#include "platform/ResourceFolder.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
 
@@ -73,7 +74,8 @@ void frmHilfe::Construct() {
         QStringLiteral("Die Hilfe konnte nicht gestartet werden (%1): %2")
             .arg(QDir::toNativeSeparators(ViewerProgram()), process_.errorString()));
   Send(P::Open, {{QLatin1String("start"), StartPage().toString()},
-                 {QLatin1String("home"), HomePage().toString()}});
+                 {QLatin1String("home"), HomePage().toString()},
+                 {QLatin1String("resources"), Zafo::ResourceFolder()}});
 }
 
 void frmHilfe::Show() { Send(P::Show); }

@@ -2,10 +2,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <optional>
 
 namespace Zafo {
 
+namespace {
+std::optional<QString>& givenFolder() {
+  static std::optional<QString> folder;
+  return folder;
+}
+}  // namespace
+
+void UseResourceFolder(const QString& folder) { givenFolder() = folder; }
+
 QString ResourceFolder() {
+  if (const std::optional<QString>& given = givenFolder()) {
+    const QFileInfo folder(*given);
+    return !given->isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QString();
+  }
   const QFileInfo exe(QCoreApplication::applicationFilePath());
   QString base = exe.fileName();
   if (base.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) base.chop(4);

@@ -15,6 +15,7 @@
 
 #include "HelpViewerWindow.h"
 #include "info/HelpViewerProtocol.h"
+#include "platform/ResourceFolder.h"
 
 namespace P = Zafo::HelpViewerProtocol;
 
@@ -49,6 +50,9 @@ void handle(const QJsonObject& command) {
   const QString what = command.value(QLatin1String("do")).toString();
   if (what == QLatin1String(P::Open)) {
     if (window) return;
+    // The pictures come from the program's resource folder.
+    if (command.contains(QLatin1String("resources")))
+      Zafo::UseResourceFolder(command.value(QLatin1String("resources")).toString());
     window = new HelpViewerWindow(QUrl(command.value(QLatin1String("start")).toString()),
                                   QUrl(command.value(QLatin1String("home")).toString()));
     window->setAttribute(Qt::WA_DeleteOnClose);
