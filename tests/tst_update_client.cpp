@@ -163,7 +163,7 @@ class TestUpdateClient : public QObject {
     QTest::addColumn<int>("which");
     QTest::newRow("unknown authority") << 0;
     QTest::newRow("other host name") << 1;
-    QTest::newRow("trusted, but client trusts only the system") << 2;
+    QTest::newRow("test authority, but the client trusts the system's") << 2;
   }
 
   void certificateMustBeTrustedAndNameTheHost() {
@@ -172,8 +172,7 @@ class TestUpdateClient : public QObject {
     TestHttpsServer other(which == 0 ? pki.untrusted : which == 1 ? pki.wrongHost : pki.localhost);
     QVERIFY(other.Listen());
     other.Set("/update/jusk_zafo.txt", QByteArray("99.0.0.0"));
-    UpdateClient c(other.BaseAddress(),
-                   which == 2 ? QSslConfiguration::systemCaCertificates() : QList{pki.ca});
+    UpdateClient c(other.BaseAddress(), which == 2 ? Zafo::TrustAnchors() : QList{pki.ca});
     const TransferOutcome out =
         RunTransfer(c, c.Address("/update/jusk_zafo.txt"), "jusk_zafo.txt", 4096);
     QVERIFY(out.failed);

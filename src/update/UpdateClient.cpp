@@ -10,7 +10,7 @@
 #include "platform/Exceptions.h"
 #include "update/UpdateServer.h"
 
-UpdateClient::UpdateClient(const QUrl& baseAddress, const QList<QSslCertificate>& trustAnchors,
+UpdateClient::UpdateClient(const QUrl& baseAddress, const Zafo::TrustAnchors& trustAnchors,
                            int transferTimeoutMs, QObject* parent)
     : QObject(parent),
       base_(baseAddress),
@@ -57,7 +57,7 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
 
   QNetworkRequest request(address);
   QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-  ssl.setCaCertificates(anchors_);
+  if (anchors_) ssl.setCaCertificates(*anchors_);
   ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
   request.setSslConfiguration(ssl);
   request.setTransferTimeout(timeoutMs_);

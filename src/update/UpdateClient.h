@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "update/UpdateServer.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
@@ -25,7 +27,7 @@ class QSaveFile;
 class UpdateClient : public QObject {
   Q_OBJECT
  public:
-  UpdateClient(const QUrl& baseAddress, const QList<QSslCertificate>& trustAnchors,
+  UpdateClient(const QUrl& baseAddress, const Zafo::TrustAnchors& trustAnchors,
                int transferTimeoutMs = 60000, QObject* parent = nullptr);
   ~UpdateClient() override;
 
@@ -59,7 +61,7 @@ class UpdateClient : public QObject {
   void finish();
 
   QUrl base_;
-  QList<QSslCertificate> anchors_;
+  Zafo::TrustAnchors anchors_;
   int timeoutMs_;
   QNetworkAccessManager* manager_;
   QPointer<QNetworkReply> reply_;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <optional>
 
@@ -24,7 +23,7 @@ std::optional<UpdateServerConfig>& current() {
 UpdateServerConfig buildDefaults() {
   UpdateServerConfig c;
   c.baseAddress = QUrl(QString::fromUtf8(BuildConfig::UpdateServer));
-  c.trustAnchors = QSslConfiguration::systemCaCertificates();
+  c.trustAnchors = std::nullopt;  // the system's certificate authorities
   c.publisherKey = QString::fromUtf8(BuildConfig::PublisherKey);
   c.publisherName = QString::fromUtf8(BuildConfig::PublisherName);
   return c;

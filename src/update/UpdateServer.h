@@ -9,15 +9,21 @@
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 namespace Zafo {
 
+// The certificate authorities that a connection accepts: a given list, or nothing for the
+// system's own, which the TLS library looks up when a handshake needs them (reading all of
+// them in advance costs more than 100 ms).
+using TrustAnchors = std::optional<QList<QSslCertificate>>;
+
 struct UpdateServerConfig {
-  QUrl baseAddress;                     // https://host[:port], files are below it
-  QList<QSslCertificate> trustAnchors;  // the certificate authorities accepted
-  int transferTimeoutMs = 60000;        // a transfer without progress for this long fails
-  QString publisherKey;                 // minisign public key (base64); empty refuses all
-  QString publisherName;                // must be named in the signature's trusted comment
+  QUrl baseAddress;               // https://host[:port], files are below it
+  TrustAnchors trustAnchors;      // the certificate authorities accepted
+  int transferTimeoutMs = 60000;  // a transfer without progress for this long fails
+  QString publisherKey;           // minisign public key (base64); empty refuses all
+  QString publisherName;          // must be named in the signature's trusted comment
 
   // The address of a file on the server, e.g. Address("/zafo_setup.exe").
   QUrl Address(const QString& path) const;
