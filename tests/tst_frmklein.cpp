@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -157,8 +158,25 @@ class TestFrmKlein : public QObject {
     QVERIFY(!k->canNeu()->Backdrop().isNull());
     QVERIFY(!k->canNeu()->Backdrop().SameAs(k->canNetto()->Backdrop()));
     QCOMPARE(k->tooltipController()->Count(), 0);
+    // The amount fields take text of any length.
+    const QString longText(40000, QLatin1Char('1'));
+    k->txtNetto()->setText(longText);
+    QCOMPARE(k->txtNetto()->text().size(), longText.size());
+    k->txtNetto()->setText(QStringLiteral("100,00"));
     QVERIFY(k->IsEventImplemented("Activated"));
     QVERIFY(!k->IsEventImplemented("Resized"));
+  }
+
+  // Renders the window at its design width and widened into build/screenshots for looking
+  // at.
+  void screenshots() {
+    const QString out = QStringLiteral(ZAFO_BINARY_DIR "/screenshots");
+    QDir().mkpath(out);
+    k->resize(240, 117);
+    QVERIFY(k->grab().save(out + "/compact_window.png"));
+    k->resize(400, 117);
+    QVERIFY(k->grab().save(out + "/compact_window_400.png"));
+    k->resize(240, 117);
   }
 
   void controlsAndResizing_data() {

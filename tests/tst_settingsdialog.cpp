@@ -330,6 +330,12 @@ class TestSettingsDialog : public QObject {
     QTableWidget* list = p->ListBox1();
     QVERIFY(list->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(p->txtSatz()->placeholderText(), QStringLiteral("Neuer Wert"));
+    // A new value of any length is appended whole.
+    const QString longText(40000, QLatin1Char('7'));
+    p->txtSatz()->setText(longText);
+    p->btnHinzu_Pressed(p->btnHinzu());
+    QCOMPARE(rows(list).value(2), longText);
+    list->removeRow(2);
 
     // Appending: typed text as is, an empty field gives an empty row; the field empties.
     typeText(p->txtSatz(), "abc");

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <limits>
 
 namespace Zafo {
 namespace {
@@ -163,6 +164,8 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
   setFrame(true);
   setEchoMode(QLineEdit::Normal);
   setFocusPolicy(Qt::StrongFocus);
+  // No length limit (a plain line edit stops at 32767 characters).
+  setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextField::SetColors(Color background, Color text) {

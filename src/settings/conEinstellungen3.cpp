@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <limits>
 
 #include "app/App.h"
 #include "app/Pictures.h"
@@ -76,6 +77,7 @@ void conEinstellungen3::_CreateControls0() {
   field->setPlaceholderText(QStringLiteral("Neuer Wert"));
   field->setFont(Zafo::SystemFont(0, true));
   field->setAlignment(Qt::AlignCenter);
+  field->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   {
     QPalette pal = field->palette();
     pal.setColor(QPalette::Base, Zafo::ToQColor(0xFFFFFF));
