@@ -431,6 +431,51 @@ class TestGraffitiSettings : public QObject {
     QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"b", "2"}}));
   }
 
+  void manyEntriesLoadWholeAndStayInOrder() {
+    // Fifty thousand entries (a 2.5 MB file), every tenth one a repeat of an earlier key,
+    // and keys that differ only in letter case: loaded in file order, repeats replacing in
+    // place. A table searched key by key took seconds to load a file of this size.
+    constexpr int count = 50000;
+    QByteArray xml = "<settings>\n";
+    Entries expected;
+    QHash<QString, qsizetype> position;
+    for (int i = 0; i < count; ++i) {
+      const bool repeat = i % 10 == 9;
+      const QString key = QStringLiteral("key%1").arg(repeat ? i - 5 : i);
+      const QString value = QString::number(i);
+      xml += "<setting namestring=\"" + key.toUtf8() + "\" valuestring=\"" + value.toUtf8() +
+             "\"/>\n";
+      if (repeat) {
+        expected[position.value(key)].second = value;
+      } else {
+        position.insert(key, expected.size());
+        expected.append({key, value});
+      }
+    }
+    xml += "<setting namestring=\"KEY1\" valuestring=\"upper\"/>\n</settings>\n";
+    expected.append({QStringLiteral("KEY1"), QStringLiteral("upper")});
+    writeAll(settingsPath(), xml);
+
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    QCOMPARE(entriesOf(*store.Values), expected);
+    GraffitiSettings::Table& table = *store.Values;
+    QCOMPARE(table.Find("key1")->ToText(), QStringLiteral("1"));
+    QCOMPARE(table.Find("key4")->ToText(), QStringLiteral("9"));
+
+    // Removing an entry moves the later ones up; lookups follow them.
+    QVERIFY(table.Remove("key2"));
+    QVERIFY(!table.Remove("key2"));
+    QVERIFY(!table.HasKey("key2"));
+    QCOMPARE(table.KeyAt(2), QStringLiteral("key3"));
+    QCOMPARE(table.Find("key3")->ToText(), QStringLiteral("3"));
+    QCOMPARE(table.Find("KEY1")->ToText(), QStringLiteral("upper"));
+    table.Set("key3", "changed");
+    QCOMPARE(table.ValueAt(2).ToText(), QStringLiteral("changed"));
+    table.Set("key2", "back");
+    QCOMPARE(table.KeyAt(table.Count() - 1), QStringLiteral("key2"));
+    QCOMPARE(table.Count(), int(expected.size()));
+  }
+
   void loadAndEraseReplaceTheTable() {
     GraffitiSettings store{QFileInfo(settingsPath())};
     store.SetValue("a", "1");

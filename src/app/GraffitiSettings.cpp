@@ -153,26 +153,28 @@ QStringList GraffitiSettings::Table::Keys() const {
 }
 
 const GraffitiSettings::Value* GraffitiSettings::Table::Find(const QString& key) const {
-  for (const auto& e : entries_)
-    if (e.first == key) return &e.second;
-  return nullptr;
+  const auto it = index_.constFind(key);
+  return it == index_.constEnd() ? nullptr : &entries_[*it].second;
 }
 
 void GraffitiSettings::Table::Set(const QString& key, const Value& value) {
-  for (auto& e : entries_) {
-    if (e.first == key) {
-      e.second = value;
-      return;
-    }
+  const auto it = index_.constFind(key);
+  if (it != index_.constEnd()) {
+    entries_[*it].second = value;
+    return;
   }
+  index_.insert(key, entries_.size());
   entries_.emplace_back(key, value);
 }
 
 bool GraffitiSettings::Table::Remove(const QString& key) {
-  const auto it =
-      std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == key; });
-  if (it == entries_.end()) return false;
-  entries_.erase(it);
+  const auto it = index_.find(key);
+  if (it == index_.end()) return false;
+  const std::size_t position = *it;
+  index_.erase(it);
+  entries_.erase(entries_.begin() + std::ptrdiff_t(position));
+  for (std::size_t& p : index_)
+    if (p > position) --p;
   return true;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QFileInfo>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <concepts>
@@ -78,7 +79,8 @@ class GraffitiSettings {
   };
 
   // A table of entries enumerated in the order their keys were first stored. Keys are
-  // compared exactly (letter case counts).
+  // compared exactly (letter case counts). Lookups go through a hash of the keys, so that
+  // loading a file of many entries takes time in proportion to its size.
   class Table {
    public:
     int Count() const { return int(entries_.size()); }
@@ -94,6 +96,7 @@ class GraffitiSettings {
 
    private:
     std::vector<std::pair<QString, Value>> entries_;
+    QHash<QString, std::size_t> index_;  // key -> position in entries_
   };
   using TablePtr = std::shared_ptr<Table>;
 
