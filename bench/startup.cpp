@@ -13,6 +13,7 @@
 // Runs alternate between Zafo and a bare Qt Widgets window of the same size (the size of
 // Zafo's window in the warm-up run) so that both see the same machine state; the medians
 // and their ratios are printed.
+#include <fcntl.h>
 #include <spawn.h>
 #include <poll.h>
 #include <signal.h>
@@ -86,8 +87,14 @@ class Watcher {
 
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), envp.data()) != 0)
-      fail("cannot start " + argv[0]);
+    // The programs' own output (Zafo's debug log of its settings) goes nowhere.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) fail("cannot start " + argv[0]);
 
     std::map<xcb_window_t, xcb_damage_damage_t> damages;
     std::set<xcb_window_t> ownMapped;

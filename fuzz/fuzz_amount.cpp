@@ -48,6 +48,9 @@ void checkShown(double value, const QLocale& l) {
   ZAFO_FUZZ_CHECK(!isZeroText(text) || !text.startsWith(l.negativeSign()), "%s",
                   ZafoFuzz::Show(text).constData());
   const double back = Zafo::AmountFromText(text, l);
+  // Fifteen significant digits of the largest doubles stand for a number beyond the range
+  // of a double: such a text reads back as infinite (and a field keeps it as typed).
+  if (std::isinf(back) && std::fabs(value) >= 1.7976931348623150e308) return;
   ZAFO_FUZZ_CHECK(std::fabs(back - value) <= 0.005 + std::fabs(value) * 1e-13, "%.17g -> %s -> %.17g",
                   value, ZafoFuzz::Show(text).constData(), back);
   ZAFO_FUZZ_CHECK(Zafo::AmountText(back, l) == text, "%.17g -> %s", value,
