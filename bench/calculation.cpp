@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
@@ -32,6 +34,7 @@ void Calculation(benchmark::State& state, bool net) {
   const QString expectedVat[] = {net ? QStringLiteral("234,56") : QStringLiteral("197,11"),
                                  net ? QStringLiteral("234,57") : QStringLiteral("197,11")};
   field->setFocus();
+  std::vector<double> times;
   int i = 0;
   for (auto _ : state) {
     field->setText(texts[i % 2]);
@@ -39,7 +42,9 @@ void Calculation(benchmark::State& state, bool net) {
     const auto start = std::chrono::steady_clock::now();
     QApplication::sendEvent(field, &release);
     const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    const double seconds = std::chrono::duration<double>(end - start).count();
+    state.SetIterationTime(seconds);
+    times.push_back(seconds);
     if (w->lblZafoAnteil()->text() != expectedVat[i % 2]) {
       state.SkipWithError("the calculation wrote an unexpected VAT amount");
       break;
@@ -47,6 +52,12 @@ void Calculation(benchmark::State& state, bool net) {
     // Let the repaints that the new texts asked for happen, outside the measurement.
     QCoreApplication::processEvents();
     ++i;
+  }
+  // The median of the single releases: on a shared machine the mean also carries the
+  // moments the process waited for a processor.
+  if (!times.empty()) {
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    state.counters["median_us"] = times[times.size() / 2] * 1e6;
   }
 }
 
