@@ -30,13 +30,13 @@ class TestApp : public QObject {
 
   void versionTextJoinsTheFourNumbers() {
     ::App* app = Zafo::App();
-    QCOMPARE(app->Version, QStringLiteral("22.1.2.0"));
+    QCOMPARE(app->ShortVersion, QStringLiteral("22.1.2.0"));
     QCOMPARE(QStringLiteral("%1.%2.%3.%4")
                  .arg(app->MajorVersion)
                  .arg(app->MinorVersion)
                  .arg(app->BugVersion)
                  .arg(app->NonReleaseVersion),
-             app->Version);
+             app->ShortVersion);
   }
 
   void buildDateIsANewObjectEachTime() {

@@ -68,7 +68,7 @@ class TestStartup : public QObject {
       if (!app)
         before << "no application object";
       else {
-        if (app->Version != QLatin1String("22.1.2.0")) before << "no version data";
+        if (app->ShortVersion != QLatin1String("22.1.2.0")) before << "no version data";
         if (!app->MenuBar) before << "no menu bar";
       }
       for (QWidget* w : QApplication::topLevelWidgets())

@@ -20,14 +20,14 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   BugVersion = 2;
   NonReleaseVersion = 0;
   StageCode = 0;
-  Version = QStringLiteral("22.1.2.0");
+  ShortVersion = QStringLiteral("22.1.2.0");
   LongVersion = QString::fromUtf8(BuildConfig::CompanyName);
   PackageInfo = QString::fromUtf8(BuildConfig::FileDescription);
 
   setApplicationName(QStringLiteral("Zafo"));
   // No application display name: Qt would append it to every window title, and the
   // windows set their titles themselves.
-  setApplicationVersion(Version);
+  setApplicationVersion(ShortVersion);
   setOrganizationName(LongVersion);
   // The main window is only hidden while the compact window is open; quitting always goes
   // through the shutdown routine.

@@ -54,7 +54,7 @@ void PollUpdateCheck(QWidget* window, QTimer* timer) {
     if (!file.open(QIODevice::ReadOnly)) return;  // not there yet: the next tick tries again
     const QString text = QString::fromUtf8(file.read(MaxVersionFileBytes + 1));
     file.close();
-    const VersionAnswer answer = CompareVersionAnswer(text, Zafo::App()->Version);
+    const VersionAnswer answer = CompareVersionAnswer(text, Zafo::App()->ShortVersion);
     if (answer.kind == VersionAnswer::Newer) {
       if (!file.remove()) return;
       doEvents();

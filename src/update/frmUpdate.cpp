@@ -241,7 +241,7 @@ QLabel* frmUpdate::Label2() const { return control<QLabel>("Label2"); }
 void frmUpdate::Event_Opening() {
   try {
     PagePanel1()->setCurrentIndex(0);
-    lblVersionLokal()->setText(Zafo::App()->Version);
+    lblVersionLokal()->setText(Zafo::App()->ShortVersion);
     const Zafo::UpdateServerConfig& server = Zafo::UpdateServer();
     delete versionRequest_;
     auto* request =
@@ -276,7 +276,7 @@ void frmUpdate::Timer1_Action(QTimer* timer) {
     if (file.open(QIODevice::ReadOnly)) {
       const QString text = QString::fromUtf8(file.read(MaxVersionFileBytes + 1));
       file.close();
-      const Zafo::VersionAnswer answer = Zafo::CompareVersionAnswer(text, Zafo::App()->Version);
+      const Zafo::VersionAnswer answer = Zafo::CompareVersionAnswer(text, Zafo::App()->ShortVersion);
       if (answer.kind == Zafo::VersionAnswer::Invalid) {
         file.remove();
         timer->stop();
