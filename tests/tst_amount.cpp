@@ -122,6 +122,19 @@ class TestAmount : public QObject {
     QCOMPARE(Zafo::ReformattedAmount(huge), huge);
   }
 
+  void longPastedTextIsReadInOnePass() {
+    // 400 000 characters of zero groups before the decimal comma. Reading them once took
+    // seconds per key release while every separator copied the rest of the text.
+    QString text;
+    for (int i = 0; i < 200000; ++i) text += QStringLiteral("0.");
+    text += QStringLiteral("0,5");
+    QCOMPARE(Zafo::AmountFromText(text), 0.5);
+    QCOMPARE(Zafo::ReformattedAmount(text), QStringLiteral("0,50"));
+    const Zafo::AmountResult r = Zafo::NetToGross(text, QStringLiteral("19"));
+    QCOMPARE(r.other, QStringLiteral("0,60"));
+    QCOMPARE(r.vat, QStringLiteral("0,10"));
+  }
+
   void onlyReturnIsSwallowed() {
     QVERIFY(Zafo::IsReturnKey(QString(QChar(13))));
     QVERIFY(!Zafo::IsReturnKey(QStringLiteral("\n")));

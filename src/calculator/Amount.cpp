@@ -84,19 +84,22 @@ double AmountFromText(const QString& text, const QLocale& locale) {
   const QString negative = locale.negativeSign();
   const QString positive = locale.positiveSign();
 
+  // Separators are matched on a view of the rest of the text, not on a copy of it: a
+  // pasted text of any length is read in one pass.
+  const QStringView view(text);
   int i = 0;
   const int n = int(text.size());
   while (i < n && text[i].isSpace()) ++i;
 
   bool minus = false;
   if (i < n) {
-    if (!negative.isEmpty() && text.mid(i).startsWith(negative)) {
+    if (!negative.isEmpty() && view.sliced(i).startsWith(negative)) {
       minus = true;
       i += int(negative.size());
     } else if (text[i] == QLatin1Char('-')) {
       minus = true;
       ++i;
-    } else if (!positive.isEmpty() && text.mid(i).startsWith(positive)) {
+    } else if (!positive.isEmpty() && view.sliced(i).startsWith(positive)) {
       i += int(positive.size());
     } else if (text[i] == QLatin1Char('+')) {
       ++i;
@@ -112,11 +115,11 @@ double AmountFromText(const QString& text, const QLocale& locale) {
       number += char(c.unicode());
       seenDigit = true;
       ++i;
-    } else if (!seenDecimal && !decimal.isEmpty() && text.mid(i).startsWith(decimal)) {
+    } else if (!seenDecimal && !decimal.isEmpty() && view.sliced(i).startsWith(decimal)) {
       number += '.';
       seenDecimal = true;
       i += int(decimal.size());
-    } else if (!seenDecimal && !group.isEmpty() && text.mid(i).startsWith(group)) {
+    } else if (!seenDecimal && !group.isEmpty() && view.sliced(i).startsWith(group)) {
       i += int(group.size());  // grouping separators carry no value
     } else {
       break;
