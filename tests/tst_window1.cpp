@@ -171,6 +171,7 @@ class TestWindow1 : public QObject {
     QVERIFY(w->Timer1()->interval() == 3000 && !w->Timer1()->isSingleShot());
     QCOMPARE(w->GraffitiRating1()->Caption(), QStringLiteral("Bewerten"));
     QCOMPARE(w->GraffitiRating1()->ValueFormat(), QStringLiteral("%1 Sterne"));
+    QCOMPARE(w->GraffitiRating1()->EffectiveFont().pixelSize(), 14);  // sizes are pixels
     QVERIFY(!w->canTitel()->Backdrop().isNull());
     QVERIFY(!w->Canvas1()->Backdrop().isNull());
   }

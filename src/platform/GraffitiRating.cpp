@@ -89,8 +89,8 @@ void GraffitiRating::SetTextFont(const QString& family) {
   update();
 }
 
-void GraffitiRating::SetTextSize(double points) {
-  textSize_ = points;
+void GraffitiRating::SetTextSize(double pixels) {
+  textSize_ = pixels;
   update();
 }
 
@@ -146,7 +146,7 @@ QFont GraffitiRating::EffectiveFont() const {
   QFont font = QApplication::font(this);
   if (!textFont_.isEmpty() && textFont_.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
     font.setFamily(textFont_);
-  if (textSize_ > 0) font.setPointSizeF(textSize_);
+  if (textSize_ > 0) font.setPixelSize(std::max(1, qRound(textSize_)));
   return font;
 }
 
@@ -187,8 +187,18 @@ void GraffitiRating::paintEvent(QPaintEvent*) {
     const QString text = DisplayText();
     const QRect box = rect().adjusted(int(kPadding), 0, -int(kPadding), 0);
     QFont font = EffectiveFont();
-    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(text) > box.width())
-      font.setPointSizeF(font.pointSizeF() - 0.5);
+    auto smaller = [&font] {
+      if (font.pixelSize() > 0) {
+        if (font.pixelSize() <= 8) return false;
+        font.setPixelSize(font.pixelSize() - 1);
+      } else {
+        if (font.pointSizeF() <= 6) return false;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+      }
+      return true;
+    };
+    while (QFontMetricsF(font).horizontalAdvance(text) > box.width() && smaller()) {
+    }
     p.setFont(font);
     p.setPen(Zafo::ToQColor(textColor_));
     p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);

@@ -43,11 +43,14 @@ class GraffitiRating : public QWidget {
   int Style() const { return style_; }
   void SetStyle(int style);
 
-  // "System" is the platform's user-interface font; a size of 0 its default size (points).
+  // "System" is the platform's user-interface font. The size is in pixels, as every font
+  // size of the windows' designs; 0 is the platform's default size.
   QString TextFont() const { return textFont_; }
   void SetTextFont(const QString& family);
   double TextSize() const { return textSize_; }
-  void SetTextSize(double points);
+  void SetTextSize(double pixels);
+  // The font of the control's text (a text too long for the control is drawn smaller).
+  QFont EffectiveFont() const;
 
   Zafo::Color IconColor() const { return iconColor_; }
   void SetIconColor(Zafo::Color c);
@@ -88,7 +91,6 @@ class GraffitiRating : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QFont EffectiveFont() const;
   void WatchWindow();
   void PaintStars(QPainter& p, double shownValue) const;
 
