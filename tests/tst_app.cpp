@@ -61,8 +61,12 @@ class TestApp : public QObject {
     QCOMPARE(edit, (QStringList{"EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste",
                                 "EditClear", "EditSeparator2", "EditSelectAll"}));
     QVERIFY(bar->MenuByName("HelpMenu")->actions().isEmpty());
-    QVERIFY(bar->ItemByName("EditSeparator1")->isSeparator());
-    QVERIFY(bar->ItemByName("EditSeparator1")->shortcut().isEmpty());
+    for (const char* separator : {"EditSeparator1", "EditSeparator2"}) {
+      QAction* item = bar->ItemByName(QString::fromLatin1(separator));
+      QVERIFY(item->isSeparator());
+      QCOMPARE(item->text(), QStringLiteral("-"));
+      QVERIFY(item->shortcut().isEmpty());
+    }
     QVERIFY(bar->ItemByName("EditClear")->shortcut().isEmpty());
     QVERIFY(bar->ItemByName("FileQuit")->shortcut().isEmpty());
     QCOMPARE(bar->ItemByName("FileQuit")->text(), QStringLiteral("E&xit"));

@@ -35,11 +35,9 @@ QAction* MainMenuBar::addNamedItem(const QString& menuName, const QString& name,
                                    const QString& caption, const QString* shortcut) {
   auto* item = new QAction(this);
   item->setObjectName(name);
-  if (caption == QLatin1String("-")) {
-    item->setSeparator(true);
-  } else {
-    item->setText(caption);
-  }
+  item->setText(caption);
+  // The caption "-" makes the item a separator line.
+  if (caption == QLatin1String("-")) item->setSeparator(true);
   item->setVisible(true);
   if (shortcut) item->setShortcut(QKeySequence(*shortcut, QKeySequence::PortableText));
   MenuByName(menuName)->addAction(item);
