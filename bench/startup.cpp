@@ -42,6 +42,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Sample {
+  bool otherWindowFirst = false;  // a window of another title was mapped first
   double milliseconds = 0;
   double rssMiB = 0;
   int width = 0, height = 0;
@@ -71,13 +72,18 @@ class Watcher {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     pidAtom_ = atom("_NET_WM_PID");
+    nameAtom_ = atom("_NET_WM_NAME");
+    utf8Atom_ = atom("UTF8_STRING");
     xcb_flush(connection_);
   }
   ~Watcher() { xcb_disconnect(connection_); }
 
   // Starts the program and measures until its main window's first paint.
+  // The main window is the program's first mapped ordinary window; when its title does not
+  // start with `title` (Zafo's random rating prompt, which waits for the user before the
+  // main window opens), the run is abandoned and marked.
   Sample Run(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-             const std::string& snapshotFile) {
+             const std::string& title, const std::string& snapshotFile) {
     drain();
     std::vector<char*> args, envp;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -124,7 +130,15 @@ class Watcher {
           }
         } else if (type == XCB_MAP_NOTIFY) {
           auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
-          if (!e->override_redirect && windowPid(e->window) == pid) ownMapped.insert(e->window);
+          if (!e->override_redirect && windowPid(e->window) == pid && !sample) {
+            if (windowTitle(e->window).rfind(title, 0) != 0) {
+              Sample s;
+              s.otherWindowFirst = true;
+              sample = s;
+            } else {
+              ownMapped.insert(e->window);
+            }
+          }
         } else if (type == damageEvent_) {
           auto* e = reinterpret_cast<xcb_damage_notify_event_t*>(event);
           if (ownMapped.count(e->drawable) && !sample) {
@@ -143,7 +157,7 @@ class Watcher {
         free(event);
       }
     }
-    if (!snapshotFile.empty()) snapshot(painted, snapshotFile);
+    if (!snapshotFile.empty() && painted) snapshot(painted, snapshotFile);
     for (const auto& [window, damage] : damages) xcb_damage_destroy(connection_, damage);
     xcb_flush(connection_);
     kill(pid, SIGKILL);
@@ -159,6 +173,18 @@ class Watcher {
     const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
     free(r);
     return a;
+  }
+
+  std::string windowTitle(xcb_window_t window) {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, nameAtom_, utf8Atom_, 0, 1024), nullptr);
+    std::string title;
+    if (r)
+      title.assign(static_cast<const char*>(xcb_get_property_value(r)),
+                   std::size_t(xcb_get_property_value_length(r)));
+    free(r);
+    return title;
   }
 
   pid_t windowPid(xcb_window_t window) {
@@ -216,6 +242,8 @@ class Watcher {
   xcb_window_t root_ = 0;
   uint8_t damageEvent_ = 0;
   xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+  xcb_atom_t nameAtom_ = XCB_ATOM_NONE;
+  xcb_atom_t utf8Atom_ = XCB_ATOM_NONE;
 };
 
 double median(std::vector<double> v) {
@@ -227,14 +255,15 @@ double median(std::vector<double> v) {
 void usage() {
   std::fprintf(stderr,
                "usage: bench_startup --zafo PROGRAM --bare PROGRAM --config-dir DIR\n"
-               "                     [--runs N] [--warmup N] [--snapshot-dir DIR]\n");
+               "                     [--runs N] [--warmup N] [--snapshot-dir DIR]\n"
+               "                     [--zafo-title PREFIX]   (of the main window's title)\n");
   std::exit(2);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string zafo, bare, configDir, snapshotDir;
+  std::string zafo, bare, configDir, snapshotDir, zafoTitle = "Zafo. 2024";
   int runs = 21, warmup = 2;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -246,6 +275,7 @@ int main(int argc, char** argv) {
     else if (a == "--bare") bare = next();
     else if (a == "--config-dir") configDir = next();
     else if (a == "--snapshot-dir") snapshotDir = next();
+    else if (a == "--zafo-title") zafoTitle = next();
     else if (a == "--runs") runs = std::atoi(next().c_str());
     else if (a == "--warmup") warmup = std::atoi(next().c_str());
     else usage();
@@ -263,15 +293,28 @@ int main(int argc, char** argv) {
   env.push_back("XDG_CONFIG_HOME=" + configDir);
 
   Watcher watcher;
+  // One start of Zafo up to its main window's first paint; a start at which the rating
+  // prompt came first is repeated (and counted), as a person would have to answer it.
+  int prompted = 0;
+  auto runZafo = [&](const std::string& snapshot) {
+    for (;;) {
+      const Sample s = watcher.Run({zafo}, env, zafoTitle, snapshot);
+      if (!s.otherWindowFirst) return s;
+      ++prompted;
+    }
+  };
   // Warm-up: file caches, font caches, Zafo's settings file (later runs read it as a
   // normal start does) and the size the bare window copies.
   Sample first;
-  for (int i = 0; i < warmup; ++i)
-    first = watcher.Run({zafo}, env, snapshotDir.empty() ? "" : snapshotDir + "/zafo.ppm");
+  for (int i = 0; i < warmup; ++i) first = runZafo(snapshotDir.empty() ? "" : snapshotDir + "/zafo.ppm");
   const std::vector<std::string> bareArgs{bare, std::to_string(first.width),
                                           std::to_string(first.height)};
-  for (int i = 0; i < warmup; ++i)
-    watcher.Run(bareArgs, env, snapshotDir.empty() ? "" : snapshotDir + "/bare.ppm");
+  auto runBare = [&](const std::string& snapshot) {
+    const Sample s = watcher.Run(bareArgs, env, "bare", snapshot);
+    if (s.otherWindowFirst) fail("the bare window did not come first");
+    return s;
+  };
+  for (int i = 0; i < warmup; ++i) runBare(snapshotDir.empty() ? "" : snapshotDir + "/bare.ppm");
 
   std::printf("window size %dx%d, %d runs each (after %d warm-up runs)\n", first.width,
               first.height, runs, warmup);
@@ -281,11 +324,11 @@ int main(int argc, char** argv) {
     // Alternate the order so that neither program always follows the other.
     Sample z, b;
     if (i % 2 == 0) {
-      z = watcher.Run({zafo}, env, "");
-      b = watcher.Run(bareArgs, env, "");
+      z = runZafo("");
+      b = runBare("");
     } else {
-      b = watcher.Run(bareArgs, env, "");
-      z = watcher.Run({zafo}, env, "");
+      b = runBare("");
+      z = runZafo("");
     }
     zt.push_back(z.milliseconds);
     zm.push_back(z.rssMiB);
@@ -294,6 +337,9 @@ int main(int argc, char** argv) {
     std::printf("%4d  %12.1f %12.1f  %12.1f %12.1f\n", i + 1, z.milliseconds, z.rssMiB,
                 b.milliseconds, b.rssMiB);
   }
+  if (prompted > 0)
+    std::printf("(%d start(s) of Zafo showed the rating prompt first and were repeated)\n",
+                prompted);
   const double mzt = median(zt), mzm = median(zm), mbt = median(bt), mbm = median(bm);
   std::printf("\nmedian time to first paint: Zafo %.1f ms, bare Qt window %.1f ms, ratio %.2f\n",
               mzt, mbt, mzt / mbt);
