@@ -408,6 +408,20 @@ class TestWindow1 : public QObject {
     w->GraffitiRating1()->SetValue(-1);
     Zafo::App()->Bewertung = 0;
   }
+
+  // A window destroyed while one of its amount fields has the focus: the focus loss that
+  // Qt delivers during the destruction must not reach the half-destroyed window.
+  void destroyedWithTheFocusInAField() {
+    auto* other = new DesignProbe;
+    other->Construct();
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    other->txtNetto()->setFocus();
+    typeInto(other->txtNetto(), "12");
+    QVERIFY(other->txtNetto()->hasFocus());
+    delete other;
+    QVERIFY(w->isVisible());
+  }
 };
 
 ZAFO_TEST_MAIN(TestWindow1)

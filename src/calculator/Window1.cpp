@@ -44,7 +44,11 @@ constexpr int DesignHeight = 282;
 
 Window1::Window1() = default;
 
-Window1::~Window1() = default;
+Window1::~Window1() {
+  // A window destroyed while shown is hidden by Qt first; the focus loss that delivers must
+  // not run this half-destroyed window's handlers.
+  for (Zafo::TextField* field : findChildren<Zafo::TextField*>()) field->FocusLost = nullptr;
+}
 
 void Window1::Construct() {
   Layout();

@@ -58,7 +58,11 @@ void showMainWindowIfNoneVisible(const QWidget* compact) {
 
 frmKlein::frmKlein() = default;
 
-frmKlein::~frmKlein() = default;
+frmKlein::~frmKlein() {
+  // A window destroyed while shown is hidden by Qt first; the focus loss that delivers must
+  // not run this half-destroyed window's handlers.
+  for (Zafo::TextField* field : findChildren<Zafo::TextField*>()) field->FocusLost = nullptr;
+}
 
 void frmKlein::Construct() {
   Layout();
