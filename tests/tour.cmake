@@ -23,6 +23,11 @@ if(UNIX AND NOT APPLE)
   list(REMOVE_DUPLICATES ZAFO_TOUR_HOSTS)
   string(REPLACE ";" " " ZAFO_TOUR_HOSTS "${ZAFO_TOUR_HOSTS}")
 
+  # The values that the program's links and feedback e-mail are built from.
+  list(APPEND ZAFO_TOUR_ARGS --build "maker=${ZAFO_MAKER_SITE}" --build "plix=${ZAFO_PLIX_SITE}"
+       --build "social=${ZAFO_SOCIAL_PAGE}" --build "forum=${ZAFO_FORUM_SITE}"
+       --build "donation=${ZAFO_DONATION_PAGE}" --build "feedback=${ZAFO_FEEDBACK_ADDRESS}")
+
   add_test(NAME tour COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tour/run-tour.sh ${ZAFO_TOUR_ARGS}
                              --hosts "${ZAFO_TOUR_HOSTS}")
   set(ZAFO_TOUR_ENV "")
@@ -30,6 +35,7 @@ if(UNIX AND NOT APPLE)
     # The help viewer's web engine refuses to run as root inside its sandbox.
     list(APPEND ZAFO_TOUR_ENV "QTWEBENGINE_DISABLE_SANDBOX=1")
   endif()
-  set_tests_properties(tour PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+  # The longest test: a high cost makes CTest start it first when it runs tests in parallel.
+  set_tests_properties(tour PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 COST 1000
                                        ENVIRONMENT "${ZAFO_TOUR_ENV}")
 endif()

@@ -5,6 +5,7 @@
 # checks the settings file it leaves behind.
 #
 #   run-tour.sh --program PATH [--closer PATH] [--screens DIR] [--work DIR] [--hosts "H ..."]
+#               [--build NAME=VALUE ...]
 #
 #   --program  the Zafo executable
 #   --closer   helper that sends a window the close request of a window manager's close
@@ -13,6 +14,8 @@
 #   --work     where the logs go (default ./tour)
 #   --hosts    the host names the build is configured with: the only names the program
 #              may look up
+#   --build    a value the build was configured with, which the program's links must
+#              show: maker, plix, social, forum, donation, feedback
 #
 # Exit status: 0 all steps passed, 1 a step failed, 77 the X tools are missing (CTest
 # reports the test as skipped).
@@ -39,6 +42,7 @@ closer=""
 screens="$PWD/screens"
 work="$PWD/tour"
 hosts=""
+declare -A build=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --program) program=$2; shift 2 ;;
@@ -46,6 +50,7 @@ while [ $# -gt 0 ]; do
     --screens) screens=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
     --hosts) hosts=$2; shift 2 ;;
+    --build) build[${2%%=*}]=${2#*=}; shift 2 ;;
     *) echo "run-tour.sh: unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -92,10 +97,11 @@ run_step() {
   fi
   current_step=$name
   log "[$name]"
+  local started=$SECONDS
   "$fn"
   rc=$?
   if [ "$rc" = 0 ] && [ "${#failures[@]}" = "$before" ]; then
-    log "  ok"
+    log "  ok ($((SECONDS - started)) s)"
     return
   fi
   [ "${#failures[@]}" = "$before" ] && fail "step failed"
@@ -283,25 +289,25 @@ park_pointer() { xdotool mousemove 1599 999 >/dev/null 2>&1; }
 # click ID X Y: a left click at window coordinates; the pointer is parked afterwards.
 click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1 >/dev/null 2>&1
-  sleep 0.1
+  sleep 0.05
   park_pointer
-  sleep 0.2
+  sleep 0.15
 }
 
 keys() {
-  timeout 10 xdotool key --delay 60 "$@" >/dev/null 2>&1
-  sleep 0.2
+  timeout 10 xdotool key --delay 40 "$@" >/dev/null 2>&1
+  sleep 0.1
 }
 
 type_text() {
-  timeout 20 xdotool type --delay 60 -- "$1" >/dev/null 2>&1
-  sleep 0.2
+  timeout 20 xdotool type --delay 40 -- "$1" >/dev/null 2>&1
+  sleep 0.1
 }
 
 # shot NAME [ID]: screenshot of window ID (default: the whole screen) into NAME.png.
 shot() {
   local name=$1 id=${2:-root}
-  sleep 0.4
+  sleep 0.3
   if timeout 15 import -window "$id" "$screens/$name.png" 2>>"$work/import.log"; then
     note "screenshot $name.png"
   else
@@ -315,7 +321,7 @@ readonly marker="zafo-tour-marker"
 clear_clipboard() {
   printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
   clipboard_pids+=($!)
-  sleep 0.2
+  sleep 0.15
 }
 
 # quoted TEXT: TEXT in double quotes, line ends and tabs written as \r, \n and \t.
@@ -350,8 +356,11 @@ expect_clipboard() {
 main_title='Zafo. 2024 V22.1.2.0  (Windows)'
 main_regex='^Zafo\. 2024 V22\.1\.2\.0  \(Windows\)'
 main_id=""
+main_x=0
+main_y=0
 area_y=0
 strace_ok=0
+exit_code=""
 
 program_env=(env -i "PATH=$temp/bin:/usr/local/bin:/usr/bin:/bin" "HOME=$home"
   "XDG_CONFIG_HOME=$config" "XDG_CACHE_HOME=$temp/cache" "XDG_DATA_HOME=$temp/data"
@@ -365,7 +374,25 @@ if command -v strace >/dev/null 2>&1 &&
   strace_ok=1
 fi
 
-# start_program: starts Zafo (under strace when it works) and waits for its main window.
+# On about one start in eleven the opening asks for a rating before the main window shows:
+# the question is photographed and declined.
+# (five times U+2B50 U+FE0F, written as UTF-8 bytes: the script may run in the C locale)
+star=$'\342\255\220\357\270\217'
+readonly prompt_title="$star$star$star$star$star"
+answer_rating_prompt() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$prompt_title" ]; then
+      note "the rating question came up at the start"
+      shot 00-rating-question "$id"
+      focus "$id"
+      keys Escape
+      wait_gone 5 "$id" || fail "the rating question did not close on Escape"
+    fi
+  done
+}
+
+# start_program N: starts Zafo (under strace when it works) and waits for its main window.
 start_program() {
   local tracer=()
   if [ "$strace_ok" = 1 ]; then
@@ -393,30 +420,21 @@ start_program() {
     fail "no main window with the title \"$main_title\" within 30 s"
     return 1
   }
-  geometry "$main_id" || { fail "no geometry of the main window"; return 1; }
-  # The design area of 682 x 282 lies below the menu bar and the toolbar.
-  area_y=$((win_h - 282))
-  note "main window $main_id: ${win_w}x${win_h} at $win_x,$win_y, design area from y=$area_y"
+  [ "$(xdotool getwindowname "$main_id")" = "$main_title" ] ||
+    fail "the main window's title is \"$(xdotool getwindowname "$main_id")\""
+  main_geometry || return 1
+  note "main window $main_id: ${win_w}x${win_h} at $main_x,$main_y, design area from y=$area_y"
   [ "$win_w" = 682 ] || fail "the main window is $win_w wide, not 682"
   park_pointer
+  focus "$main_id"
 }
 
-# On about one start in eleven the opening asks for a rating before the main window shows:
-# the question is photographed and declined.
-# (five times U+2B50 U+FE0F, written as UTF-8 bytes: the script may run in the C locale)
-star=$'\342\255\220\357\270\217'
-readonly prompt_title="$star$star$star$star$star"
-answer_rating_prompt() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$prompt_title" ]; then
-      note "the rating question came up at the start"
-      shot 00-rating-prompt "$id"
-      focus "$id"
-      keys Escape
-      wait_gone 5 "$id" || fail "the rating question did not close on Escape"
-    fi
-  done
+main_geometry() {
+  geometry "$main_id" || { fail "no geometry of the main window"; return 1; }
+  main_x=$win_x
+  main_y=$win_y
+  # The design area of 682 x 282 lies below the menu bar and the toolbar.
+  area_y=$((win_h - 282))
 }
 
 # wait_exit SECONDS: waits for the program to end; sets exit_code.
@@ -438,32 +456,7 @@ wait_exit() {
   return 1
 }
 
-# Window coordinates of a point of the design area.
-ax() { echo "$1"; }
-ay() { echo $((area_y + $1)); }
-
-click_area() { click "$main_id" "$1" "$(ay "$2")"; }
-
-# Centres of the main window's controls (design coordinates).
-net_field() { click_area 123 162; }
-gross_field() { click_area 559 162; }
-rate_box_text() { click_area 360 98; }
-
-# Typing into an amount field replaces its text.
-enter_amount() {
-  local field=$1 text=$2
-  "$field"
-  keys ctrl+a
-  type_text "$text"
-}
-
-# read_field FIELD: the text of an amount field, through the field's own copy command.
-read_field() {
-  local field=$1
-  clear_clipboard
-  "$field"
-  keys ctrl+a ctrl+c
-}
+running() { [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; }
 
 # recover: after a failed step, closes what the step may have left open (menus,
 # dialogs, other windows) and gives the main window the focus again.
@@ -472,27 +465,240 @@ recover() {
   keys Escape
   for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
     [ "$id" = "$main_id" ] && continue
-    case "$(xdotool getwindowname "$id" 2>/dev/null)" in
-      "") ;;
-      *)
-        focus "$id"
-        keys Escape
-        ;;
-    esac
+    note "closing the window \"$(xdotool getwindowname "$id" 2>/dev/null)\" left open"
+    if [ -n "$closer" ]; then
+      "$closer" "$id" 2>/dev/null
+    else
+      focus "$id"
+      keys Escape
+    fi
+    wait_gone 5 "$id"
   done
   park_pointer
-  if [ -n "$main_id" ] && is_visible "$main_id"; then
+  if ! running; then
+    log "  the program has ended"
+    fatal=1
+  elif [ -n "$main_id" ] && wait_visible 5 "$main_id"; then
     focus "$main_id"
-  elif [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    fatal_check
+  else
+    log "  the main window is gone"
+    fatal=1
   fi
 }
 
-fatal_check() {
-  if [ -z "$program_pid" ] || ! kill -0 "$program_pid" 2>/dev/null; then
-    log "  the program has ended unexpectedly"
-    fatal=1
+wait_visible() {
+  local seconds=$1 id=$2
+  local tries=$((seconds * 10))
+  while [ "$tries" -gt 0 ]; do
+    is_visible "$id" && return 0
+    tries=$((tries - 1))
+    sleep 0.1
+  done
+  return 1
+}
+
+# other_window SECONDS REGEX: waits for a visible window whose title matches and that is
+# not the main window; prints its id.
+other_window() {
+  local seconds=$1 regex=$2 id
+  local tries=$((seconds * 10))
+  while [ "$tries" -gt 0 ]; do
+    for id in $(xdotool search --onlyvisible --name "$regex" 2>/dev/null); do
+      [ "$id" != "$main_id" ] && { echo "$id"; return 0; }
+    done
+    tries=$((tries - 1))
+    sleep 0.1
+  done
+  return 1
+}
+
+# close_box ID: closes a window as its title bar's close box does.
+close_box() {
+  if [ -n "$closer" ]; then
+    "$closer" "$1" || fail "the close request to window $1 could not be sent"
+  else
+    focus "$1"
+    keys Escape
   fi
+}
+
+# ---------------------------------------------------------------------------------------
+# Looking at windows
+
+# pixel ID X Y: the colour (RRGGBB) of a window's pixel.
+pixel() {
+  timeout 10 import -window "$1" "$temp/pixel.png" 2>/dev/null || return 1
+  convert "$temp/pixel.png" -format "%[hex:u.p{$2,$3}]" info: 2>/dev/null | cut -c1-6
+}
+
+# shot_around NAME ID MARGIN: the screen around window ID, for menus, tooltips and other
+# pop-ups that are windows of their own.
+shot_around() {
+  local name=$1 id=$2 margin=$3 x y w h
+  geometry "$id" || { fail "no geometry of window $id for $name.png"; return 1; }
+  x=$((win_x - margin)); y=$((win_y - margin))
+  w=$((win_w + 2 * margin)); h=$((win_h + 2 * margin))
+  [ "$x" -lt 0 ] && { w=$((w + x)); x=0; }
+  [ "$y" -lt 0 ] && { h=$((h + y)); y=0; }
+  sleep 0.4
+  if timeout 15 import -window root "$temp/root.png" 2>>"$work/import.log" &&
+     convert "$temp/root.png" -crop "${w}x${h}+${x}+${y}" +repage "$screens/$name.png"; then
+    note "screenshot $name.png"
+  else
+    fail "no screenshot $name.png"
+  fi
+}
+
+# toolbar_buttons PNG Y HEIGHT: the columns of a toolbar's items in a window picture,
+# found where the band Y .. Y+HEIGHT differs from the toolbar's background; prints one
+# "first last" line per item, left to right.
+toolbar_buttons() {
+  local png=$1 y=$2 h=$3 w bg
+  w=$(convert "$png" -format '%w' info:)
+  bg=$(convert "$png" -crop "${w}x${h}+0+${y}" +repage -format '%[pixel:p{0,5}]' info:)
+  convert "$png" -crop "${w}x${h}+0+${y}" +repage -fuzz 6% -fill black -opaque "$bg" \
+    -fill white +opaque black -colorspace Gray -scale "${w}x1!" -depth 8 txt:- | awk -F'[,:() ]+' '
+    NR > 1 {
+      x = $1; ink = ($4 > 0)
+      if (ink) { if (!on || x - last > 6) { if (on) print first, last; first = x; on = 1 } last = x }
+    }
+    END { if (on) print first, last }'
+}
+
+# ---------------------------------------------------------------------------------------
+# The main window
+
+declare -A tb_x=()
+readonly toolbar_names=(tbNeu tbKopieren tbAnsicht tbInfo tbMehr tbUpdate tbEinstellungen
+  tbPlix tbHilfe tbBeenden)
+
+# find_toolbar: the positions of the main toolbar's ten buttons, from a picture of the
+# window: the items are told apart by the gaps between them, and the separators by their
+# narrowness (pattern: 2 buttons, separator, 1, separator, 2, separator, 2, separator, 1,
+# separator, 2).
+find_toolbar() {
+  local png="$temp/main.png" first last pattern="" i=0
+  park_pointer
+  sleep 0.3
+  timeout 10 import -window "$main_id" "$png" || { fail "no picture of the main window"; return 1; }
+  tb_x=()
+  while read -r first last; do
+    if [ $((last - first)) -le 3 ]; then
+      pattern+="|"
+    else
+      pattern+="B"
+      [ "$i" -lt "${#toolbar_names[@]}" ] && tb_x[${toolbar_names[$i]}]=$(((first + last) / 2))
+      i=$((i + 1))
+    fi
+  done < <(toolbar_buttons "$png" $((area_y - 40)) 36)
+  if [ "$pattern" != "BB|B|BB|BB|B|BB" ]; then
+    fail "the toolbar's items read as \"$pattern\" (B button, | separator), not BB|B|BB|BB|B|BB"
+    return 1
+  fi
+  note "toolbar buttons at x: $(for n in "${toolbar_names[@]}"; do printf '%s=%s ' "$n" "${tb_x[$n]}"; done)"
+}
+
+toolbar_press() {
+  [ -n "${tb_x[$1]:-}" ] || { fail "the toolbar button $1 was not found"; return 1; }
+  click "$main_id" "${tb_x[$1]}" $((area_y - 22))
+}
+
+visible_ids() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+
+# highlight_centre PNG: the middle row of the highlighted entry in a picture of a menu:
+# the longest run of rows whose colour at the left edge is not the menu's background.
+highlight_centre() {
+  local png=$1 h
+  h=$(convert "$png" -format '%h' info:)
+  convert "$png" -crop "1x${h}+4+0" +repage txt:- | awk '
+    NR > 1 { split($1, a, "[,:]"); y = a[2] + 0; col[y] = $3; count[$3]++; if (y > maxy) maxy = y }
+    END {
+      for (c in count) if (count[c] > best) { best = count[c]; bg = c }
+      start = -1; bestlen = 0
+      for (y = 0; y <= maxy + 1; y++) {
+        inrun = (y <= maxy && col[y] != bg)
+        if (inrun && start < 0) start = y
+        if (!inrun && start >= 0) { if (y - start > bestlen) { bestlen = y - start; bs = start } start = -1 }
+      }
+      if (bestlen >= 8) print int(bs + bestlen / 2)
+    }'
+}
+
+# menu_choose BUTTON N: opens a toolbar button's menu and clicks its N-th entry (the
+# separators do not count), as a mouse user does: the entry is highlighted with the
+# arrow keys and found in a picture of the menu. (Return would choose it as well, but its
+# release then reaches the amount field that has the focus, as a key release there.)
+# The entries' rows, once found, are kept: a menu opens the same way every time.
+declare -A menu_rows=()
+menu_choose() {
+  local button=$1 n=$2 before id="" y downs=()
+  before=$(visible_ids)
+  toolbar_press "$button" || return 1
+  for _ in $(seq 1 30); do
+    id=$(comm -13 <(echo "$before") <(visible_ids) | head -n1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { fail "the menu of $button did not open"; return 1; }
+  y=${menu_rows[$button.$n]:-}
+  if [ -z "$y" ]; then
+    for _ in $(seq 1 "$n"); do downs+=(Down); done
+    keys "${downs[@]}"
+    timeout 10 import -window "$id" "$temp/menu.png" 2>>"$work/import.log"
+    y=$(highlight_centre "$temp/menu.png")
+    if [ -z "$y" ]; then
+      fail "no highlighted entry in the menu of $button"
+      keys Escape
+      return 1
+    fi
+    menu_rows[$button.$n]=$y
+  fi
+  click "$id" 30 "$y"
+}
+
+click_area() { click "$main_id" "$1" $((area_y + $2)); }
+hover_area() {
+  xdotool mousemove --window "$main_id" "$1" $((area_y + $2)) >/dev/null 2>&1
+  sleep 0.1
+  xdotool mousemove_relative 1 0 >/dev/null 2>&1
+}
+
+readonly crlf=$'\r\n'
+
+# copy_entry N WHAT EXPECTED: the N-th entry of the "Kopieren" menu must put EXPECTED on
+# the clipboard.
+copy_entry() {
+  clear_clipboard
+  menu_choose tbKopieren "$1" || return 1
+  expect_clipboard "$2" "$3"
+}
+
+# expect_calculation NET VAT RATE GROSS: "Berechnung kopieren" must copy these three lines.
+expect_calculation() {
+  copy_entry 4 "calculation" "$1 (Netto)$crlf$2 ($3% Zafo.)$crlf$4 (Brutto)"
+}
+
+new_calculation() { toolbar_press tbNeu; }
+
+# The notes that confirm copies stack from the top-left corner of the design area, over
+# the net panel's header; a click on a note takes it away.
+# They are clicked from the lowest up, so that none moves up under the pointer; where
+# there is no note, the click meets a panel, which takes no action.
+readonly header_colour=4682B4
+clear_notes() {
+  local colour k
+  for _ in $(seq 1 6); do
+    colour=$(pixel "$main_id" 200 $((area_y + 30)))
+    [ "$colour" = "$header_colour" ] && return 0
+    sleep 1.1 # a note still sliding in
+    for k in 3 2 1 0; do
+      xdotool mousemove --window "$main_id" 200 $((area_y + 50 + 72 * k)) click 1 >/dev/null 2>&1
+      sleep 0.1
+    done
+    park_pointer
+    sleep 1.2 # the notes slide out
+  done
+  fail "the copy notes did not go away when clicked"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -544,7 +750,54 @@ check_settings() {
       ok=1
     fi
   done
+  [ "$ok" = 0 ] && note "settings file: ${#expected_keys[@]} keys as expected"
   return $ok
+}
+
+# ---------------------------------------------------------------------------------------
+# Pages and mail addresses the program hands to the system
+
+# expect_opened WHAT EXPECTED...: the next address handed to xdg-open must be one of
+# EXPECTED. Call mark_opened before the action.
+mark_opened() { opened_before=$(wc -l <"$opened_log"); }
+expect_opened() {
+  local what=$1 line="" want
+  shift
+  for _ in $(seq 1 30); do
+    [ "$(wc -l <"$opened_log")" -gt "$opened_before" ] && break
+    sleep 0.1
+  done
+  line=$(sed -n "$((opened_before + 1))p" "$opened_log")
+  for want in "$@"; do
+    [ "$line" = "$want" ] && { note "$what opens $line"; return 0; }
+  done
+  if [ -z "$line" ]; then
+    fail "$what opens nothing (expected $1)"
+  else
+    fail "$what opens \"$line\", expected \"$1\""
+  fi
+}
+
+# The address with the path appended, as the program composes it.
+site() {
+  local base=$1 path=$2
+  while [ "${base%/}" != "$base" ]; do base=${base%/}; done
+  printf '%s%s' "$base" "$path"
+}
+
+# rfc6068 TEXT: TEXT percent-encoded for a mailto: header field (letters, digits and
+# -._~!$'()*+,;:@ stay as they are).
+rfc6068() {
+  local LC_ALL=C
+  local s=$1 out="" c i hex
+  for ((i = 0; i < ${#s}; i++)); do
+    c=${s:i:1}
+    case "$c" in
+      [A-Za-z0-9.~_!\$\'\(\)*+,\;:@-]) out+=$c ;;
+      *) printf -v hex '%%%02X' "'$c"; out+=$hex ;;
+    esac
+  done
+  printf '%s' "$out"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -559,69 +812,370 @@ step_start() {
     AppBewertung=
 }
 
-# Net amounts at the first rate (19): the gross field follows every key.
-step_net_amounts() {
-  local ok=0 row net gross
-  for row in "100|119,00" "1000|1.190,00" "99,99|118,99" "1234,56|1.469,13"; do
-    net=${row%%|*}
-    gross=${row#*|}
-    enter_amount net_field "$net"
-    read_field gross_field
-    expect_clipboard "net $net: gross field" "$gross" || ok=1
-  done
-  shot 02-main-net "$main_id"
-  return $ok
+step_toolbar() {
+  find_toolbar || { fatal=1; return 1; }
+  toolbar_press tbKopieren
+  shot_around 02-menu-kopieren "$main_id" 20
+  keys Escape
+  toolbar_press tbMehr
+  shot_around 03-menu-mehr "$main_id" 20
+  keys Escape
 }
 
-# Gross amounts: the net field follows.
-step_gross_amounts() {
-  local ok=0 row net gross
-  for row in "119|100,00" "100|84,03" "1000|840,34"; do
-    gross=${row%%|*}
-    net=${row#*|}
-    enter_amount gross_field "$gross"
-    read_field net_field
-    expect_clipboard "gross $gross: net field" "$net" || ok=1
+# Net amounts at the first rate (19): every key computes the gross amount and the VAT.
+step_net_amounts() {
+  local row net vat gross
+  for row in "100|19,00|119,00" "1000|190,00|1.190,00" "99,99|19,00|118,99" \
+             "1234,56|234,57|1.469,13"; do
+    IFS='|' read -r net vat gross <<<"$row"
+    new_calculation
+    type_text "$net"
+    expect_calculation "$net" "$vat" 19 "$gross"
   done
-  shot 03-main-gross "$main_id"
-  return $ok
+  clear_notes
+  shot 04-main-net "$main_id"
+}
+
+# Gross amounts: the net amount and the VAT follow.
+step_gross_amounts() {
+  local row net vat gross
+  for row in "119|100,00|19,00" "100|84,03|15,97" "1000|840,34|159,66"; do
+    IFS='|' read -r gross net vat <<<"$row"
+    new_calculation
+    keys Tab Tab
+    type_text "$gross"
+    expect_calculation "$net" "$vat" 19 "$gross"
+  done
+  shot 05-main-gross "$main_id"
+}
+
+# The single copies, the VAT label as a copy button, and the note that confirms a copy.
+step_copies() {
+  local colour
+  new_calculation
+  type_text "250"
+  clear_notes
+  copy_entry 1 "Nettobetrag kopieren" "250"
+  sleep 1.2
+  colour=$(pixel "$main_id" 200 $((area_y + 30)))
+  [ "$colour" != "$header_colour" ] || fail "no note over the net panel after a copy"
+  click_area 200 50
+  sleep 1.2
+  colour=$(pixel "$main_id" 200 $((area_y + 30)))
+  [ "$colour" = "$header_colour" ] || fail "the note stayed after a click on it (pixel $colour)"
+  copy_entry 2 "Zafo.-Anteil kopieren" "47,50"
+  copy_entry 3 "Bruttobetrag kopieren" "297,50"
+  clear_clipboard
+  click_area 380 167
+  expect_clipboard "a click on the VAT amount" "47,50"
+  sleep 1.2
+  shot_around 06-main-notes "$main_id" 20
+}
+
+# A new calculation empties both amounts, resets the VAT and selects the first rate; an
+# empty field copies as empty text.
+step_new_calculation() {
+  new_calculation
+  keys Tab
+  type_text "7"
+  new_calculation
+  expect_calculation "" "0,00" 19 ""
+  copy_entry 1 "Nettobetrag kopieren of an empty field" ""
 }
 
 # Leaving a field reformats its own text; Return types nothing.
 step_reformat() {
-  local ok=0
-  enter_amount net_field "1190"
+  new_calculation
+  type_text "1190"
   keys Return
   keys Tab
-  read_field net_field
-  expect_clipboard "net 1190 after leaving the field" "1.190,00" || ok=1
-  return $ok
+  expect_calculation "1.190,00" "226,10" 19 "1.416,10"
 }
 
-# The rate typed into the rate box counts at the next key release.
-step_rate_seven() {
-  local ok=0
-  rate_box_text
-  keys ctrl+a
+# A rate typed into the rate box counts at the next key release.
+step_typed_rate() {
+  new_calculation
+  keys Tab
   type_text "7"
-  enter_amount net_field "1000"
-  read_field gross_field
-  expect_clipboard "net 1000 at 7 %: gross field" "1.070,00" || ok=1
-  enter_amount gross_field "1190"
-  read_field net_field
-  expect_clipboard "gross 1190 at 7 %: net field" "1.112,15" || ok=1
-  shot 04-main-rate-7 "$main_id"
-  return $ok
+  keys shift+Tab
+  type_text "1000"
+  expect_calculation "1000" "70,00" 7 "1.070,00"
+  keys Tab Tab
+  type_text "1190"
+  expect_calculation "1.112,15" "77,85" 7 "1190"
+  shot 07-main-rate-7 "$main_id"
+}
+
+# Hovering the VAT amount shows its tooltip panel; the rate caption turns into a link.
+step_tooltips() {
+  hover_area 380 167
+  sleep 1
+  shot_around 08-main-vat-tooltip "$main_id" 200
+  park_pointer
+  sleep 0.5
+  hover_area 325 98
+  sleep 1
+  shot_around 09-main-rate-link "$main_id" 60
+  park_pointer
+}
+
+# The compact window takes the amounts and the rate row over and hands them back.
+step_compact() {
+  local id ok=0
+  new_calculation
+  type_text "100"
+  toolbar_press tbAnsicht
+  id=$(other_window 10 '^Zafo\. 2024$') || { fail "no compact window \"Zafo. 2024\""; return 1; }
+  wait_gone 5 "$main_id" || fail "the main window stayed visible beside the compact window"
+  geometry "$id"
+  [ "$win_w" = 240 ] && [ "$win_h" = 117 ] || fail "the compact window is ${win_w}x${win_h}, not 240x117"
+  shot 10-compact "$id"
+  focus "$id"
+  clear_clipboard
+  click "$id" 212 19
+  # Hiding the main window took the focus from its net field, which reformatted it.
+  expect_clipboard "compact: net copy icon" "100,00"
+  clear_clipboard
+  click "$id" 212 51
+  expect_clipboard "compact: VAT copy icon" "19,00"
+  clear_clipboard
+  click "$id" 212 83
+  expect_clipboard "compact: gross copy icon" "119,00"
+  # The second rate, then a net amount typed in the compact window.
+  click "$id" 70 53
+  sleep 0.4
+  keys Down Return
+  click "$id" 142 20
+  keys ctrl+a
+  type_text "50"
+  keys Tab
+  clear_clipboard
+  click "$id" 212 83
+  expect_clipboard "compact: 50 at 7 %, gross" "53,50"
+  xdotool mousemove --window "$id" 212 19 >/dev/null 2>&1
+  sleep 1
+  shot_around 11-compact-tooltip "$id" 120
+  park_pointer
+  close_box "$id"
+  wait_gone 5 "$id" || { fail "the compact window did not close"; return 1; }
+  wait_visible 5 "$main_id" || { fail "the main window did not come back"; return 1; }
+  main_geometry
+  focus "$main_id"
+  expect_calculation "50,00" "3,50" 7 "53,50"
+}
+
+# The settings window with its four pages; a rate added there reaches the main window and
+# the settings file.
+step_settings() {
+  local id
+  toolbar_press tbEinstellungen
+  id=$(other_window 10 '^Einstellungen$') || { fail "no settings window \"Einstellungen\""; return 1; }
+  focus "$id"
+  shot 12-settings-general "$id"
+  settings_header() { click "$id" 336 "$1"; sleep 0.45; }
+  settings_header 12 # collapse "Allgemein"
+  settings_header 36 # expand "Farben, Geräusche usw."
+  shot 13-settings-colours "$id"
+  xdotool mousemove --window "$id" 336 300 click --repeat 8 --delay 50 5 >/dev/null 2>&1
+  park_pointer
+  sleep 0.6
+  shot 14-settings-colours-scrolled "$id"
+  xdotool mousemove --window "$id" 336 300 click --repeat 16 --delay 50 4 >/dev/null 2>&1
+  park_pointer
+  sleep 0.6
+  settings_header 36 # collapse
+  settings_header 60 # expand "Zafo.-Sätze"
+  click "$id" 274 172
+  type_text "16"
+  click "$id" 274 206
+  shot 15-settings-rates "$id"
+  settings_header 60 # collapse
+  settings_header 84 # expand "Settings-Datei"
+  shot 16-settings-file "$id"
+  close_box "$id"
+  wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
+  focus "$main_id"
+  [ "$(setting settZafoSatz)" = "19;7;16" ] ||
+    fail "after the settings window, settZafoSatz is \"$(setting settZafoSatz)\", not \"19;7;16\""
+  # The third row of the rebuilt rate box is the new rate.
+  click_area 390 98
+  sleep 0.4
+  keys Down Down Return
+  keys shift+Tab ctrl+a
+  type_text "100"
+  expect_calculation "100" "16,00" 16 "116,00"
+}
+
+# The rate caption opens the settings window as well.
+step_settings_link() {
+  local id
+  click_area 325 98
+  id=$(other_window 10 '^Einstellungen$') || { fail "the rate caption opened no settings window"; return 1; }
+  shot 17-settings-from-rate-caption "$id"
+  close_box "$id"
+  wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
+  focus "$main_id"
+  # Closing the settings window selects the first rate again; the amounts stay as they
+  # were computed (the net field was reformatted when it lost the focus to the window).
+  expect_calculation "100,00" "16,00" 19 "116,00"
+}
+
+# The about window and its four tabs; "OK" closes it.
+step_about() {
+  local id tab
+  toolbar_press tbInfo
+  id=$(other_window 10 '^Copyright$') || { fail "no about window \"Copyright\""; return 1; }
+  focus "$id"
+  shot 18-about-entwickler "$id"
+  for tab in "145|19-about-lizenzen" "217|20-about-plugins" "282|21-about-sound"; do
+    click "$id" "${tab%%|*}" 33
+    shot "${tab#*|}" "$id"
+  done
+  click "$id" 564 284
+  wait_gone 10 "$id" || { fail "\"OK\" did not close the about window"; return 1; }
+  focus "$main_id"
+}
+
+# The rating window from the "Mehr..." menu: stars, message, consent, the feedback e-mail
+# handed to the mail program, and the rating taken over when it closes.
+step_rating_window() {
+  local id subject body address
+  menu_choose tbMehr 3
+  id=$(other_window 10 '^Bewertung$') || { fail "no rating window \"Bewertung\""; return 1; }
+  focus "$id"
+  shot 22-rating-window "$id"
+  click "$id" 337 124
+  click "$id" 168 174
+  type_text "Gut!"
+  click "$id" 34 291
+  mark_opened
+  click "$id" 426 323
+  subject="Bewertung Zafo. 2024 (4 $star)"
+  body="Gut!$crlf$crlf${crlf}Ver"$'\303\266'"ffentlichung: Anonymisierte Ver"$'\303\266'"ffentlichung genehmigt.${crlf}Version: 22.1.2.0${crlf}Edition: Freeware${crlf}System: Windows${crlf}Sterne: 4"
+  address="mailto:${build[feedback]:-}?subject=$(rfc6068 "$subject")&body=$(rfc6068 "$body")"
+  expect_opened "the feedback e-mail" "$address"
+  shot 23-rating-window-filled "$id"
+  click "$id" 549 365
+  wait_gone 10 "$id" || { fail "\"Schließen\" did not close the rating window"; return 1; }
+  focus "$main_id"
+  sleep 0.3
+  shot 24-main-rated-4 "$main_id"
+}
+
+# The help viewer runs in a process of its own; its "Schließen" ends it.
+step_help() {
+  local id="" viewer="" pid title first last x=""
+  toolbar_press tbHilfe
+  for _ in $(seq 1 200); do
+    for pid in $(descendants "$program_pid"); do
+      [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = ZafoHilfe ] && viewer=$pid
+    done
+    [ -n "$viewer" ] && id=$(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | head -n1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { fail "no help viewer window within 20 s"; return 1; }
+  # The page cannot load here: the window shows whatever the web view makes of that.
+  for _ in $(seq 1 150); do
+    title=$(xdotool getwindowname "$id" 2>/dev/null)
+    [ -n "$title" ] && [ "$title" != "Hilfe" ] && break
+    sleep 0.1
+  done
+  note "help viewer window \"$title\" (process $viewer)"
+  sleep 1
+  shot 25-help "$id"
+  timeout 10 import -window "$id" "$temp/help.png"
+  while read -r first last; do
+    [ $((last - first)) -gt 3 ] && x=$(((first + last) / 2))
+  done < <(toolbar_buttons "$temp/help.png" $((area_y - 40)) 36)
+  if [ -z "$x" ]; then
+    fail "the help viewer's toolbar was not found"
+    close_box "$id"
+  else
+    click "$id" "$x" $((area_y - 22))
+  fi
+  wait_gone 10 "$id" || { fail "\"Schließen\" did not close the help viewer"; return 1; }
+  for _ in $(seq 1 100); do
+    kill -0 "$viewer" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$viewer" 2>/dev/null && fail "the help viewer process $viewer still runs after closing"
+  focus "$main_id"
+}
+
+# The web pages open in the browser (here: are handed to xdg-open), the calculator stays.
+step_links() {
+  local plix=${build[plix]:-} maker=${build[maker]:-}
+  mark_opened
+  toolbar_press tbPlix
+  expect_opened "Plix-Codes" "$plix" "$plix/"
+  mark_opened
+  menu_choose tbMehr 1
+  expect_opened "Homepage" "$(site "$maker" /freeware/zafo/)"
+  mark_opened
+  menu_choose tbMehr 2
+  expect_opened "Finde uns bei Facebook" "${build[social]:-}"
+  mark_opened
+  menu_choose tbMehr 4
+  expect_opened "Supportforum" "$(site "${build[forum]:-}" "/forum/index.php?board/46-zafo-2023/")"
+  mark_opened
+  menu_choose tbMehr 5
+  expect_opened "Spende" "${build[donation]:-}"
+  mark_opened
+  click_area 380 245
+  expect_opened "the maker's link" "$maker" "$maker/"
+  expect_calculation "100,00" "16,00" 19 "116,00"
 }
 
 # A click on the right end of the stars gives five stars, stored when the program quits.
 step_rating() {
   click_area 659 246
-  park_pointer
-  shot 05-main-rated "$main_id"
+  shot 26-main-rated-5 "$main_id"
 }
 
-# The close box quits the program, which saves its settings first.
+# "Beenden" asks first: "Nein" keeps the program, "Ja" quits it.
+step_quit() {
+  local id
+  toolbar_press tbBeenden
+  id=$(other_window 10 '^Programm beenden$') || { fail "no question \"Programm beenden\""; return 1; }
+  shot 27-quit-question "$id"
+  focus "$id"
+  keys Escape
+  wait_gone 5 "$id" || { fail "Escape did not close the quit question"; return 1; }
+  sleep 0.5
+  running && is_visible "$main_id" || { fail "the program did not go on after \"Nein\""; return 1; }
+  focus "$main_id"
+  toolbar_press tbBeenden
+  id=$(other_window 10 '^Programm beenden$') || { fail "no question \"Programm beenden\""; return 1; }
+  focus "$id"
+  keys Return
+  wait_exit 20 || { fail "the program did not end within 20 s of \"Ja\""; return 1; }
+  [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
+}
+
+readonly final_settings=(Name=Zafo settBewertung=False settAutoUpdateCheck=True settNetto=True
+  settBrutto=False FarbeNettoKopf='&h00000000' FarbeNettoText='&h00000000'
+  FarbeNettoHaupt='&h00000000' FarbeSteuerKopf='&h00000000' FarbeSteuerText='&h00000000'
+  FarbeSteuerHaupt='&h00000000' FarbeBruttoKopf='&h00000000' FarbeBruttoText='&h00000000'
+  FarbeBruttoHaupt='&h00000000' settSoundNEU=True settSoundTippen=False settZafoSatz="19;7;16"
+  AppBewertung=5)
+
+step_settings_after_quit() { check_settings "${final_settings[@]}"; }
+
+# The next start finds what the first one stored: the rating and the rate list.
+step_second_start() {
+  start_program 2 || { fatal=1; return 1; }
+  shot 28-main-second-start "$main_id"
+  find_toolbar || return 1
+  click_area 390 98
+  sleep 0.4
+  keys Down Down Return
+  keys shift+Tab
+  type_text "200"
+  expect_calculation "200" "32,00" 16 "232,00"
+}
+
+# The close box quits the program too, saving first.
 step_close_box() {
   if [ -z "$closer" ]; then
     note "no close helper: the close box is not tried"
@@ -630,13 +1184,7 @@ step_close_box() {
   "$closer" "$main_id" || { fail "the close request could not be sent"; return 1; }
   wait_exit 20 || { fail "the program did not end within 20 s of the close request"; return 1; }
   [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
-}
-
-step_settings_after_quit() {
-  check_settings Name=Zafo settBewertung=False settAutoUpdateCheck=True settNetto=True \
-    settBrutto=False FarbeNettoKopf='&h00000000' FarbeSteuerText='&h00000000' \
-    FarbeBruttoHaupt='&h00000000' settSoundNEU=True settSoundTippen=False \
-    settZafoSatz="19;7" AppBewertung=5
+  check_settings "${final_settings[@]}"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -644,7 +1192,7 @@ step_settings_after_quit() {
 
 # dns_names FILE: the names that the DNS queries recorded by strace ask for.
 dns_names() {
-  grep -E 'send(to|msg|mmsg)\(' "$1" | grep -oE '"(\\x[0-9a-f]{2})+"' | awk '
+  grep -E 'send(to|msg|mmsg)' "$1" | grep -oE '"(\\x[0-9a-f]{2})+"' | awk '
     function hex(s) { return (index(H, substr(s, 1, 1)) - 1) * 16 + index(H, substr(s, 2, 1)) - 1 }
     BEGIN { H = "0123456789abcdef" }
     {
@@ -712,7 +1260,12 @@ step_network() {
       127.* | ::1 | ::ffff:127.*) continue ;;
     esac
     if [ "$port" = 53 ]; then
-      note "name server $address"
+      # What goes to port 53 are name lookups, whose names are checked above.
+      if grep -qE "^nameserver[[:space:]]+$address\$" /etc/resolv.conf 2>/dev/null; then
+        note "name server $address"
+      else
+        note "port 53 of $address, which is no configured name server (lookups only)"
+      fi
       continue
     fi
     fail "connection attempt to $address port $port"
@@ -727,24 +1280,45 @@ step_network() {
 log "program: $program"
 log "screenshots: $screens"
 run_step start step_start
+run_step toolbar step_toolbar
 run_step net-amounts step_net_amounts
 run_step gross-amounts step_gross_amounts
+run_step copies step_copies
+run_step new-calculation step_new_calculation
 run_step reformat step_reformat
-run_step rate-seven step_rate_seven
+run_step typed-rate step_typed_rate
+run_step tooltips step_tooltips
+run_step compact-window step_compact
+run_step settings-window step_settings
+run_step settings-from-rate-caption step_settings_link
+run_step about-window step_about
+run_step rating-window step_rating_window
+run_step help-viewer step_help
+run_step links step_links
 run_step rating step_rating
-run_step close-box step_close_box
+run_step quit step_quit
+if running; then
+  log "the program still runs after the quit step: it is ended"
+  for pid in $(descendants "$program_pid") "$program_pid"; do stop_pid "$pid"; done
+  wait "$launcher_pid" 2>/dev/null
+  program_pid=""
+  launcher_pid=""
+fi
 fatal=0
 run_step settings-after-quit step_settings_after_quit
+run_step second-start step_second_start
+run_step close-box step_close_box
+fatal=0
 run_step network step_network
 
-if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+if running; then
   failures+=("end: the program was still running at the end of the tour")
 fi
 if [ "${#failures[@]}" -gt 0 ]; then
   log "FAILED steps:"
   for f in "${failures[@]}"; do log "  $f"; done
   log "program output ($program_log):"
-  tail -n 40 "$program_log" | sed 's/^/    /'
+  grep -v '^zafo.settings:' "$program_log" | tail -n 40 | sed 's/^/    /'
   exit 1
 fi
 log "all steps passed"
