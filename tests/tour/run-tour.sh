@@ -366,6 +366,11 @@ program_env=(env -i "PATH=$temp/bin:/usr/local/bin:/usr/bin:/bin" "HOME=$home"
   "XDG_CONFIG_HOME=$config" "XDG_CACHE_HOME=$temp/cache" "XDG_DATA_HOME=$temp/data"
   "XDG_RUNTIME_DIR=$temp/run" "TMPDIR=$temp/tmp" "LANG=de_DE.UTF-8" "DISPLAY=$DISPLAY"
   "QT_QPA_PLATFORM=xcb" "QT_LOGGING_RULES=qt.multimedia*=false")
+# As root the help viewer's web engine runs only without its sandbox (CTest sets this for
+# root; a tour started by hand gets it too).
+if [ -z "${QTWEBENGINE_DISABLE_SANDBOX:-}" ] && [ "$(id -u)" = 0 ]; then
+  QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 [ -n "${QTWEBENGINE_DISABLE_SANDBOX:-}" ] &&
   program_env+=("QTWEBENGINE_DISABLE_SANDBOX=$QTWEBENGINE_DISABLE_SANDBOX")
 
