@@ -20,35 +20,21 @@ Toolbar1::~Toolbar1() {
 }
 
 void Toolbar1::Constructor() {
-  // Each item is set up completely, then appended, before the next one is made; a picture
-  // that fails stops the construction at its item.
-  auto make = [this](QPointer<Zafo::ToolbarButton>& slot, const char* name, const char* caption,
-                     int style, const std::function<Zafo::Picture()>& picture) {
-    slot = new Zafo::ToolbarButton(this);
-    if (!slot) throw Zafo::NilObjectException(QString::fromLatin1(name));
-    slot->SetName(QString::fromLatin1(name));
-    slot->SetCaption(QString::fromUtf8(caption));
-    slot->SetEnabled(true);
-    slot->SetButtonStyle(style);
-    slot->SetTooltip(QString());
-    if (picture) slot->SetIcon(picture());
-    AddButton(slot);
-  };
   const std::function<Zafo::Picture()> none;
-  make(tbNeu, "tbNeu", "Neu", Style::PushButton, Zafo::file2x);
-  make(tbKopieren, "tbKopieren", "Kopieren", Style::DropDownMenu, Zafo::clipboard2x);
-  make(ToolItem1, "ToolItem1", "Untitled", Style::Separator, none);
-  make(tbAnsicht, "tbAnsicht", "Ansicht", Style::PushButton, Zafo::eye2x);
-  make(ToolItem2, "ToolItem2", "Untitled", Style::Separator, none);
-  make(tbInfo, "tbInfo", "Info", Style::PushButton, Zafo::info2x);
-  make(tbMehr, "tbMehr", "Mehr...", Style::DropDownMenu, Zafo::globe2x);
-  make(ToolItem4, "ToolItem4", "Untitled", Style::Separator, none);
-  make(tbUpdate, "tbUpdate", "Update", Style::PushButton, Zafo::clouddownload2x);
-  make(tbEinstellungen, "tbEinstellungen", "Einstellungen", Style::PushButton, Zafo::cog2x);
-  make(ToolItem5, "ToolItem5", "Untitled", Style::Separator, none);
-  make(tbPlix, "tbPlix", "Plix-Codes", Style::PushButton, Zafo::Plix_Icon);
-  make(ToolItem6, "ToolItem6", "Untitled", Style::Separator, none);
-  make(ToolItem3, "ToolItem3", "Untitled", Style::FlexibleSpace, none);
-  make(tbHilfe, "tbHilfe", "Hilfe", Style::PushButton, Zafo::questionmark2x);
-  make(tbBeenden, "tbBeenden", "Beenden", Style::PushButton, Zafo::accountlogin2x);
+  tbNeu = AddItem("tbNeu", "Neu", Style::PushButton, Zafo::file2x);
+  tbKopieren = AddItem("tbKopieren", "Kopieren", Style::DropDownMenu, Zafo::clipboard2x);
+  ToolItem1 = AddItem("ToolItem1", "Untitled", Style::Separator, none);
+  tbAnsicht = AddItem("tbAnsicht", "Ansicht", Style::PushButton, Zafo::eye2x);
+  ToolItem2 = AddItem("ToolItem2", "Untitled", Style::Separator, none);
+  tbInfo = AddItem("tbInfo", "Info", Style::PushButton, Zafo::info2x);
+  tbMehr = AddItem("tbMehr", "Mehr...", Style::DropDownMenu, Zafo::globe2x);
+  ToolItem4 = AddItem("ToolItem4", "Untitled", Style::Separator, none);
+  tbUpdate = AddItem("tbUpdate", "Update", Style::PushButton, Zafo::clouddownload2x);
+  tbEinstellungen = AddItem("tbEinstellungen", "Einstellungen", Style::PushButton, Zafo::cog2x);
+  ToolItem5 = AddItem("ToolItem5", "Untitled", Style::Separator, none);
+  tbPlix = AddItem("tbPlix", "Plix-Codes", Style::PushButton, Zafo::Plix_Icon);
+  ToolItem6 = AddItem("ToolItem6", "Untitled", Style::Separator, none);
+  ToolItem3 = AddItem("ToolItem3", "Untitled", Style::FlexibleSpace, none);
+  tbHilfe = AddItem("tbHilfe", "Hilfe", Style::PushButton, Zafo::questionmark2x);
+  tbBeenden = AddItem("tbBeenden", "Beenden", Style::PushButton, Zafo::accountlogin2x);
 }

@@ -75,6 +75,19 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+ToolbarButton* Toolbar::AddItem(const char* name, const char* caption, int style,
+                               const std::function<Picture()>& picture) {
+  auto* item = new ToolbarButton(this);
+  item->SetName(QString::fromLatin1(name));
+  item->SetCaption(QString::fromUtf8(caption));
+  item->SetEnabled(true);
+  item->SetButtonStyle(style);
+  item->SetTooltip(QString());
+  if (picture) item->SetIcon(picture());
+  AddButton(item);
+  return item;
+}
+
 void Toolbar::AddButton(ToolbarButton* item) {
   item->setParent(this);
   items_.append(item);

@@ -64,6 +64,11 @@ class Toolbar : public QToolBar {
 
   // Appends the item at the end.
   void AddButton(ToolbarButton* item);
+  // Makes an item with its name, caption, enabled state, style, empty tooltip and icon (no
+  // icon when `picture` is empty), appends it and returns it. Each item is complete before
+  // the next one is made; a picture that fails stops the construction at its item.
+  ToolbarButton* AddItem(const char* name, const char* caption, int style,
+                         const std::function<Picture()>& picture);
   int Count() const { return int(items_.size()); }
   ToolbarButton* Item(int index) const;  // nullptr outside 0 .. Count() - 1
 
