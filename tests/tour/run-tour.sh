@@ -305,8 +305,17 @@ type_text() {
 }
 
 # shot NAME [ID]: screenshot of window ID (default: the whole screen) into NAME.png.
+# The screenshots are numbered in the order they are taken.
+shot_count=0
+numbered() {
+  shot_count=$((shot_count + 1))
+  printf -v shot_name '%02d-%s' "$shot_count" "$1"
+}
+
 shot() {
-  local name=$1 id=${2:-root}
+  local name id=${2:-root}
+  numbered "$1"
+  name=$shot_name
   sleep 0.3
   if timeout 15 import -window "$id" "$screens/$name.png" 2>>"$work/import.log"; then
     note "screenshot $name.png"
@@ -389,7 +398,7 @@ answer_rating_prompt() {
   for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
     if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$prompt_title" ]; then
       note "the rating question came up at the start"
-      shot 00-rating-question "$id"
+      shot rating-question "$id"
       focus "$id"
       keys Escape
       wait_gone 5 "$id" || fail "the rating question did not close on Escape"
@@ -539,7 +548,9 @@ pixel() {
 # shot_around NAME ID MARGIN: the screen around window ID, for menus, tooltips and other
 # pop-ups that are windows of their own.
 shot_around() {
-  local name=$1 id=$2 margin=$3 x y w h
+  local name id=$2 margin=$3 x y w h
+  numbered "$1"
+  name=$shot_name
   geometry "$id" || { fail "no geometry of window $id for $name.png"; return 1; }
   x=$((win_x - margin)); y=$((win_y - margin))
   w=$((win_w + 2 * margin)); h=$((win_h + 2 * margin))
@@ -810,7 +821,7 @@ rfc6068() {
 
 step_start() {
   start_program 1 || { fatal=1; return 1; }
-  shot 01-main-start "$main_id"
+  shot main-start "$main_id"
   # The opening saves the settings at once: the file exists before anything was done.
   check_settings Name=Zafo settBewertung=False settAutoUpdateCheck=True settNetto=True \
     settBrutto= FarbeNettoKopf= settSoundNEU=True settSoundTippen=False settZafoSatz="19;7" \
@@ -820,10 +831,10 @@ step_start() {
 step_toolbar() {
   find_toolbar || { fatal=1; return 1; }
   toolbar_press tbKopieren
-  shot_around 02-menu-kopieren "$main_id" 20
+  shot_around menu-kopieren "$main_id" 20
   keys Escape
   toolbar_press tbMehr
-  shot_around 03-menu-mehr "$main_id" 20
+  shot_around menu-mehr "$main_id" 20
   keys Escape
 }
 
@@ -838,7 +849,7 @@ step_net_amounts() {
     expect_calculation "$net" "$vat" 19 "$gross"
   done
   clear_notes
-  shot 04-main-net "$main_id"
+  shot main-net "$main_id"
 }
 
 # Gross amounts: the net amount and the VAT follow.
@@ -851,7 +862,7 @@ step_gross_amounts() {
     type_text "$gross"
     expect_calculation "$net" "$vat" 19 "$gross"
   done
-  shot 05-main-gross "$main_id"
+  shot main-gross "$main_id"
 }
 
 # The single copies, the VAT label as a copy button, and the note that confirms a copy.
@@ -874,7 +885,7 @@ step_copies() {
   click_area 380 167
   expect_clipboard "a click on the VAT amount" "47,50"
   sleep 1.2
-  shot_around 06-main-notes "$main_id" 20
+  shot_around main-notes "$main_id" 20
 }
 
 # A new calculation empties both amounts, resets the VAT and selects the first rate; an
@@ -908,19 +919,19 @@ step_typed_rate() {
   keys Tab Tab
   type_text "1190"
   expect_calculation "1.112,15" "77,85" 7 "1190"
-  shot 07-main-rate-7 "$main_id"
+  shot main-rate-7 "$main_id"
 }
 
 # Hovering the VAT amount shows its tooltip panel; the rate caption turns into a link.
 step_tooltips() {
   hover_area 380 167
   sleep 1
-  shot_around 08-main-vat-tooltip "$main_id" 200
+  shot_around main-vat-tooltip "$main_id" 200
   park_pointer
   sleep 0.5
   hover_area 325 98
   sleep 1
-  shot_around 09-main-rate-link "$main_id" 60
+  shot_around main-rate-link "$main_id" 60
   park_pointer
 }
 
@@ -934,7 +945,7 @@ step_compact() {
   wait_gone 5 "$main_id" || fail "the main window stayed visible beside the compact window"
   geometry "$id"
   [ "$win_w" = 240 ] && [ "$win_h" = 117 ] || fail "the compact window is ${win_w}x${win_h}, not 240x117"
-  shot 10-compact "$id"
+  shot compact "$id"
   focus "$id"
   clear_clipboard
   click "$id" 212 19
@@ -959,7 +970,7 @@ step_compact() {
   expect_clipboard "compact: 50 at 7 %, gross" "53,50"
   xdotool mousemove --window "$id" 212 19 >/dev/null 2>&1
   sleep 1
-  shot_around 11-compact-tooltip "$id" 120
+  shot_around compact-tooltip "$id" 120
   park_pointer
   close_box "$id"
   wait_gone 5 "$id" || { fail "the compact window did not close"; return 1; }
@@ -976,15 +987,15 @@ step_settings() {
   toolbar_press tbEinstellungen
   id=$(other_window 10 '^Einstellungen$') || { fail "no settings window \"Einstellungen\""; return 1; }
   focus "$id"
-  shot 12-settings-general "$id"
+  shot settings-general "$id"
   settings_header() { click "$id" 336 "$1"; sleep 0.45; }
   settings_header 12 # collapse "Allgemein"
   settings_header 36 # expand "Farben, Geräusche usw."
-  shot 13-settings-colours "$id"
+  shot settings-colours "$id"
   xdotool mousemove --window "$id" 336 300 click --repeat 8 --delay 50 5 >/dev/null 2>&1
   park_pointer
   sleep 0.6
-  shot 14-settings-colours-scrolled "$id"
+  shot settings-colours-scrolled "$id"
   xdotool mousemove --window "$id" 336 300 click --repeat 16 --delay 50 4 >/dev/null 2>&1
   park_pointer
   sleep 0.6
@@ -993,10 +1004,10 @@ step_settings() {
   click "$id" 274 172
   type_text "16"
   click "$id" 274 206
-  shot 15-settings-rates "$id"
+  shot settings-rates "$id"
   settings_header 60 # collapse
   settings_header 84 # expand "Settings-Datei"
-  shot 16-settings-file "$id"
+  shot settings-file "$id"
   close_box "$id"
   wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
   focus "$main_id"
@@ -1016,7 +1027,7 @@ step_settings_link() {
   local id
   click_area 325 98
   id=$(other_window 10 '^Einstellungen$') || { fail "the rate caption opened no settings window"; return 1; }
-  shot 17-settings-from-rate-caption "$id"
+  shot settings-from-rate-caption "$id"
   close_box "$id"
   wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
   focus "$main_id"
@@ -1031,13 +1042,45 @@ step_about() {
   toolbar_press tbInfo
   id=$(other_window 10 '^Copyright$') || { fail "no about window \"Copyright\""; return 1; }
   focus "$id"
-  shot 18-about-entwickler "$id"
-  for tab in "145|19-about-lizenzen" "217|20-about-plugins" "282|21-about-sound"; do
+  shot about-entwickler "$id"
+  for tab in "145|about-lizenzen" "217|about-plugins" "282|about-sound"; do
     click "$id" "${tab%%|*}" 33
     shot "${tab#*|}" "$id"
   done
   click "$id" 564 284
   wait_gone 10 "$id" || { fail "\"OK\" did not close the about window"; return 1; }
+  focus "$main_id"
+}
+
+# The update window asks the update server, which cannot be reached here; the window
+# shows what it makes of that (a message in front of it is closed with its close box, so
+# that no key release reaches the main window), and its close box closes it.
+step_update() {
+  local id other="" candidate
+  toolbar_press tbUpdate
+  id=$(other_window 10 '^Online-Update$') || { fail "no update window \"Online-Update\""; return 1; }
+  for _ in $(seq 1 30); do
+    for candidate in $(visible_ids); do
+      [ "$candidate" = "$main_id" ] || [ "$candidate" = "$id" ] && continue
+      [ -n "$(xdotool getwindowname "$candidate" 2>/dev/null)" ] && other=$candidate
+    done
+    [ -n "$other" ] && break
+    sleep 0.1
+  done
+  shot_around update-window "$id" 40
+  if [ -n "$other" ]; then
+    note "in front of the update window: \"$(xdotool getwindowname "$other")\""
+    shot update-message "$other"
+    close_box "$other"
+    wait_gone 5 "$other" || fail "the message in front of the update window did not close"
+    sleep 0.5
+  fi
+  if is_visible "$id"; then
+    close_box "$id"
+    wait_gone 10 "$id" || { fail "the update window did not close"; return 1; }
+  else
+    note "the update window closed with the message"
+  fi
   focus "$main_id"
 }
 
@@ -1048,7 +1091,7 @@ step_rating_window() {
   menu_choose tbMehr 3
   id=$(other_window 10 '^Bewertung$') || { fail "no rating window \"Bewertung\""; return 1; }
   focus "$id"
-  shot 22-rating-window "$id"
+  shot rating-window "$id"
   click "$id" 337 124
   click "$id" 168 174
   type_text "Gut!"
@@ -1059,12 +1102,12 @@ step_rating_window() {
   body="Gut!$crlf$crlf${crlf}Ver"$'\303\266'"ffentlichung: Anonymisierte Ver"$'\303\266'"ffentlichung genehmigt.${crlf}Version: 22.1.2.0${crlf}Edition: Freeware${crlf}System: Windows${crlf}Sterne: 4"
   address="mailto:${build[feedback]:-}?subject=$(rfc6068 "$subject")&body=$(rfc6068 "$body")"
   expect_opened "the feedback e-mail" "$address"
-  shot 23-rating-window-filled "$id"
+  shot rating-window-filled "$id"
   click "$id" 549 365
   wait_gone 10 "$id" || { fail "\"Schließen\" did not close the rating window"; return 1; }
   focus "$main_id"
   sleep 0.3
-  shot 24-main-rated-4 "$main_id"
+  shot main-rated-4 "$main_id"
 }
 
 # The help viewer runs in a process of its own; its "Schließen" ends it.
@@ -1088,7 +1131,7 @@ step_help() {
   done
   note "help viewer window \"$title\" (process $viewer)"
   sleep 1
-  shot 25-help "$id"
+  shot help "$id"
   timeout 10 import -window "$id" "$temp/help.png"
   while read -r first last; do
     [ $((last - first)) -gt 3 ] && x=$(((first + last) / 2))
@@ -1135,7 +1178,7 @@ step_links() {
 # A click on the right end of the stars gives five stars, stored when the program quits.
 step_rating() {
   click_area 659 246
-  shot 26-main-rated-5 "$main_id"
+  shot main-rated-5 "$main_id"
 }
 
 # "Beenden" asks first: "Nein" keeps the program, "Ja" quits it.
@@ -1143,7 +1186,7 @@ step_quit() {
   local id
   toolbar_press tbBeenden
   id=$(other_window 10 '^Programm beenden$') || { fail "no question \"Programm beenden\""; return 1; }
-  shot 27-quit-question "$id"
+  shot quit-question "$id"
   focus "$id"
   keys Escape
   wait_gone 5 "$id" || { fail "Escape did not close the quit question"; return 1; }
@@ -1170,7 +1213,7 @@ step_settings_after_quit() { check_settings "${final_settings[@]}"; }
 # The next start finds what the first one stored: the rating and the rate list.
 step_second_start() {
   start_program 2 || { fatal=1; return 1; }
-  shot 28-main-second-start "$main_id"
+  shot main-second-start "$main_id"
   find_toolbar || return 1
   click_area 390 98
   sleep 0.4
@@ -1297,6 +1340,7 @@ run_step compact-window step_compact
 run_step settings-window step_settings
 run_step settings-from-rate-caption step_settings_link
 run_step about-window step_about
+run_step update-window step_update
 run_step rating-window step_rating_window
 run_step help-viewer step_help
 run_step links step_links
