@@ -65,7 +65,7 @@ class frmUpdate : public QDialog {
   // The version request failed: shown, and the window closes.
   virtual void VersionRequest_Failed(const QString& message);
 
-  // Downloads the file at address into the update folder, under the part of the address
+  // Downloads the file at address into the update folder, under the piece of the address
   // after its last "/", followed by its signature (address + ".minisig").
   void Download(const QString& address);
 
