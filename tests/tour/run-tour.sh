@@ -937,7 +937,7 @@ step_tooltips() {
 
 # The compact window takes the amounts and the rate row over and hands them back.
 step_compact() {
-  local id ok=0
+  local id settings=""
   new_calculation
   type_text "100"
   toolbar_press tbAnsicht
@@ -963,21 +963,40 @@ step_compact() {
   keys Down Return
   click "$id" 142 20
   keys ctrl+a
-  type_text "50"
+  type_text "40"
   keys Tab
   clear_clipboard
   click "$id" 212 83
-  expect_clipboard "compact: 50 at 7 %, gross" "53,50"
+  expect_clipboard "compact: 40 at 7 %, gross" "42,80"
   xdotool mousemove --window "$id" 212 19 >/dev/null 2>&1
   sleep 1
   shot_around compact-tooltip "$id" 120
   park_pointer
+  # "+%" opens the settings window over the compact window.
+  click "$id" 64 30
+  settings=$(other_window 10 '^Einstellungen$') || fail "\"+%\" opened no settings window"
+  if [ -n "$settings" ]; then
+    close_box "$settings"
+    wait_gone 10 "$settings" || fail "the settings window did not close"
+    focus "$id"
+  fi
+  # A new calculation there, then the amounts that go back to the main window.
+  click "$id" 28 89
+  clear_clipboard
+  click "$id" 212 83
+  expect_clipboard "compact: gross after a new calculation" ""
+  type_text "50"
+  keys Tab
+  # The second rate again: only the row goes back, the amounts stay as computed at 19 %.
+  click "$id" 70 53
+  sleep 0.4
+  keys Down Return
   close_box "$id"
   wait_gone 5 "$id" || { fail "the compact window did not close"; return 1; }
   wait_visible 5 "$main_id" || { fail "the main window did not come back"; return 1; }
   main_geometry
   focus "$main_id"
-  expect_calculation "50,00" "3,50" 7 "53,50"
+  expect_calculation "50,00" "9,50" 7 "59,50"
 }
 
 # The settings window with its four pages; a rate added there reaches the main window and
