@@ -1,13 +1,11 @@
 #include "platform/Sound.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QMediaPlayer>
-#include <QPointer>
-#include <QUrl>
+#include <QLibrary>
 
+#include "helpers/sound/SoundModule.h"
 #include "platform/ResourceFolder.h"
 
 namespace Zafo {
@@ -18,44 +16,43 @@ SoundHook& hook() {
   return h;
 }
 
-QHash<QString, QPointer<QMediaPlayer>>& players() {
-  static QHash<QString, QPointer<QMediaPlayer>> map;
-  return map;
-}
+// The sound module (Qt Multimedia and the audio libraries) beside the executable, loaded on
+// the first sound and kept for the rest of the run. Without it no sound plays.
+struct SoundModule {
+  ZafoSoundPlayFunction play = nullptr;
+  ZafoSoundPlayerCountFunction playerCount = nullptr;
+};
 
-// The players go before the application object does, while the media backend still runs.
-void deletePlayers() {
-  for (auto& player : players())
-    if (player) {
-      player->stop();
-      delete player;
+const SoundModule& module() {
+  static const SoundModule loaded = [] {
+    SoundModule m;
+    // Never unloaded: its players are deleted by a routine it registers with the
+    // application object.
+    QLibrary library(QDir(QCoreApplication::applicationDirPath())
+                         .filePath(QStringLiteral("zafo_sound")));
+    if (!library.load()) return m;
+    auto play = reinterpret_cast<ZafoSoundPlayFunction>(library.resolve("zafo_sound_play"));
+    auto count = reinterpret_cast<ZafoSoundPlayerCountFunction>(
+        library.resolve("zafo_sound_player_count"));
+    if (play && count) {
+      m.play = play;
+      m.playerCount = count;
     }
-  players().clear();
+    return m;
+  }();
+  return loaded;
 }
 
-QMediaPlayer* playerFor(const QString& path) {
-  QPointer<QMediaPlayer>& slot = players()[path];
-  if (slot) return slot;
-  static bool cleanupRegistered = false;
-  if (!cleanupRegistered) {
-    qAddPostRoutine(deletePlayers);
-    cleanupRegistered = true;
-  }
-  auto* player = new QMediaPlayer;
-  auto* output = new QAudioOutput(player);
-  player->setAudioOutput(output);
-  // Failures (no audio device, a file that is no sound) end that playback quietly.
-  QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->stop(); });
-  player->setSource(QUrl::fromLocalFile(path));
-  slot = player;
-  return player;
-}
+// Loaded once asked for, so that a start that plays nothing does not load it.
+bool moduleAsked = false;
 
 }  // namespace
 
 void SetSoundHook(SoundHook h) { hook() = std::move(h); }
 
-int SoundPlayerCount() { return int(players().size()); }
+int SoundPlayerCount() {
+  return moduleAsked && module().playerCount ? module().playerCount() : 0;
+}
 
 bool PlaySoundFile(const QString& path) {
   const QFileInfo file(path);
@@ -66,11 +63,10 @@ bool PlaySoundFile(const QString& path) {
     return true;
   }
   if (!QCoreApplication::instance()) return false;
-  QMediaPlayer* player = playerFor(absolute);
-  if (player->playbackState() != QMediaPlayer::StoppedState) player->stop();
-  player->setPosition(0);
-  player->play();
-  return true;
+  moduleAsked = true;
+  if (!module().play) return false;
+  return module().play(reinterpret_cast<const char16_t*>(absolute.utf16()),
+                       int(absolute.size())) != 0;
 }
 
 bool PlayResourceSound(const QString& bareFileName) {

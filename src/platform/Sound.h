@@ -1,6 +1,8 @@
 // Sound playback of the program's resource files. A sound plays only when its file exists;
 // a file that is no sound, or a machine without an audio device, plays nothing and breaks
 // nothing. Players are made on first use, one per file, each with its own audio output.
+// They live in the sound module beside the executable (zafo_sound), loaded on the first
+// sound, so that Qt Multimedia is not loaded at start; without the module no sound plays.
 #pragma once
 
 #include <QString>
@@ -9,7 +11,7 @@
 namespace Zafo {
 
 // Plays the resource file of that bare name once, from its start, when the file exists.
-// Returns whether the file was found and handed to a player.
+// Returns whether the file was found and handed to a player (or to the hook below).
 bool PlayResourceSound(const QString& bareFileName);
 
 // The same for a file given by its path.
