@@ -253,6 +253,16 @@ class TestServices : public QObject {
     QVERIFY(Zafo::OpenURL(QStringLiteral("mailto:a@example.org?subject=A%20B")));
     QCOMPARE(ZafoTest::openedURLs(), QStringList{"mailto:a@example.org?subject=A%20B"});
 
+    // Without the recorder, an address that nothing on the system opens gets a message,
+    // and a mailto: address is shown without its subject and body.
+    Zafo::SetUrlOpenerHook(nullptr);
+    ZafoTest::shownMessages().clear();
+    QVERIFY(!Zafo::OpenURL(QStringLiteral("zafo-no-handler:a@example.org?subject=A%20B")));
+    QCOMPARE(ZafoTest::shownMessages(),
+             QStringList{"Die Adresse konnte nicht geöffnet werden:\r\n\r\n"
+                         "zafo-no-handler:a@example.org"});
+    ZafoTest::installRecorders();
+
     ZafoTest::clipboardWrites().clear();
     const QString calc = QStringLiteral("100,00 (Netto)\r\n19,00 (19% Zafo.)\r\n119,00 (Brutto)");
     Zafo::SetClipboardText(calc);

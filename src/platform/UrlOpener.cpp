@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "platform/MessageBox.h"
+
 namespace Zafo {
 namespace {
 UrlOpenerHook& hook() {
@@ -18,7 +20,12 @@ bool OpenURL(const QString& address) {
     hook()(address);
     return true;
   }
-  return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+  if (QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode))) return true;
+  // Nothing on this system opens the address: say so instead of doing nothing. A mailto:
+  // address is shown without its subject and body.
+  MsgBox(QStringLiteral("Die Adresse konnte nicht geöffnet werden:\r\n\r\n") +
+         address.section(QLatin1Char('?'), 0, 0));
+  return false;
 }
 
 }  // namespace Zafo

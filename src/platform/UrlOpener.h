@@ -8,7 +8,8 @@
 namespace Zafo {
 
 // Hands the address to the system as it is (percent-encodings in it are kept). Returns
-// whether the system accepted it; callers need not check.
+// whether the system accepted it; when it did not, a message box says so, so callers need
+// not check.
 bool OpenURL(const QString& address);
 
 // While a hook is set, OpenURL calls it instead of the system and returns true.
