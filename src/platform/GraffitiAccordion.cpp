@@ -72,8 +72,7 @@ void GraffitiAccordionItem::SetCustomColors(bool on) {
   if (header_) header_->update();
 }
 
-void GraffitiAccordionItem::SetColor(int index, Zafo::Color c) {
-  colors_[index] = c;
+void GraffitiAccordionItem::HeaderColorsChanged() {
   if (header_) header_->update();
 }
 
@@ -113,8 +112,7 @@ void GraffitiAccordion::SetUseCustomColors(bool on) {
   for (auto* item : items_) item->header_->update();
 }
 
-void GraffitiAccordion::SetColor(int index, Zafo::Color c) {
-  colors_[index] = c;
+void GraffitiAccordion::HeaderColorsChanged() {
   for (auto* item : items_) item->header_->update();
 }
 

@@ -38,7 +38,38 @@ class GraffitiAccordionGraphics {
   double height_;
 };
 
-class GraffitiAccordionItem : public QObject {
+// The six header colours that a section and the accordion both carry: background and text,
+// each collapsed, expanded and under the pointer. Indexes 0-2 are the backgrounds, 3-5 the
+// texts, so the text colour of a state is at that state + 3.
+class GraffitiHeaderColors {
+ public:
+  virtual ~GraffitiHeaderColors() = default;
+  Zafo::Color BackgroundColor() const { return colors_[0]; }
+  void SetBackgroundColor(Zafo::Color c) { SetColor(0, c); }
+  Zafo::Color BackgroundColorExpanded() const { return colors_[1]; }
+  void SetBackgroundColorExpanded(Zafo::Color c) { SetColor(1, c); }
+  Zafo::Color BackgroundColorOver() const { return colors_[2]; }
+  void SetBackgroundColorOver(Zafo::Color c) { SetColor(2, c); }
+  Zafo::Color TextColor() const { return colors_[3]; }
+  void SetTextColor(Zafo::Color c) { SetColor(3, c); }
+  Zafo::Color TextColorExpanded() const { return colors_[4]; }
+  void SetTextColorExpanded(Zafo::Color c) { SetColor(4, c); }
+  Zafo::Color TextColorOver() const { return colors_[5]; }
+  void SetTextColorOver(Zafo::Color c) { SetColor(5, c); }
+
+ protected:
+  // Repaints what shows the colours.
+  virtual void HeaderColorsChanged() = 0;
+  Zafo::Color colors_[6] = {0, 0, 0, 0, 0, 0};
+
+ private:
+  void SetColor(int index, Zafo::Color c) {
+    colors_[index] = c;
+    HeaderColorsChanged();
+  }
+};
+
+class GraffitiAccordionItem : public QObject, public GraffitiHeaderColors {
   Q_OBJECT
  public:
   // A section with its header caption and the container it shows when expanded. The
@@ -53,18 +84,6 @@ class GraffitiAccordionItem : public QObject {
 
   bool CustomColors() const { return customColors_; }
   void SetCustomColors(bool on);
-  Zafo::Color BackgroundColor() const { return colors_[0]; }
-  void SetBackgroundColor(Zafo::Color c) { SetColor(0, c); }
-  Zafo::Color BackgroundColorExpanded() const { return colors_[1]; }
-  void SetBackgroundColorExpanded(Zafo::Color c) { SetColor(1, c); }
-  Zafo::Color BackgroundColorOver() const { return colors_[2]; }
-  void SetBackgroundColorOver(Zafo::Color c) { SetColor(2, c); }
-  Zafo::Color TextColor() const { return colors_[3]; }
-  void SetTextColor(Zafo::Color c) { SetColor(3, c); }
-  Zafo::Color TextColorExpanded() const { return colors_[4]; }
-  void SetTextColorExpanded(Zafo::Color c) { SetColor(4, c); }
-  Zafo::Color TextColorOver() const { return colors_[5]; }
-  void SetTextColorOver(Zafo::Color c) { SetColor(5, c); }
 
   // Any value the program attaches; an invalid QVariant means "no value".
   QVariant Tag() const { return tag_; }
@@ -81,12 +100,11 @@ class GraffitiAccordionItem : public QObject {
  private:
   friend class GraffitiAccordion;
   friend class GraffitiAccordionHeader;
-  void SetColor(int index, Zafo::Color c);
+  void HeaderColorsChanged() override;
 
   QString caption_;
   QPointer<QWidget> container_;
   bool customColors_ = false;
-  Zafo::Color colors_[6] = {0, 0, 0, 0, 0, 0};
   QVariant tag_;
   bool expanded_ = false;
 
@@ -100,7 +118,7 @@ class GraffitiAccordionItem : public QObject {
   QVariantAnimation* animation_ = nullptr;
 };
 
-class GraffitiAccordion : public QWidget {
+class GraffitiAccordion : public QWidget, public GraffitiHeaderColors {
   Q_OBJECT
  public:
   explicit GraffitiAccordion(QWidget* parent = nullptr);
@@ -118,18 +136,6 @@ class GraffitiAccordion : public QWidget {
   // UseCustomColors is on.
   bool UseCustomColors() const { return useCustomColors_; }
   void SetUseCustomColors(bool on);
-  Zafo::Color BackgroundColor() const { return colors_[0]; }
-  void SetBackgroundColor(Zafo::Color c) { SetColor(0, c); }
-  Zafo::Color BackgroundColorExpanded() const { return colors_[1]; }
-  void SetBackgroundColorExpanded(Zafo::Color c) { SetColor(1, c); }
-  Zafo::Color BackgroundColorOver() const { return colors_[2]; }
-  void SetBackgroundColorOver(Zafo::Color c) { SetColor(2, c); }
-  Zafo::Color TextColor() const { return colors_[3]; }
-  void SetTextColor(Zafo::Color c) { SetColor(3, c); }
-  Zafo::Color TextColorExpanded() const { return colors_[4]; }
-  void SetTextColorExpanded(Zafo::Color c) { SetColor(4, c); }
-  Zafo::Color TextColorOver() const { return colors_[5]; }
-  void SetTextColorOver(Zafo::Color c) { SetColor(5, c); }
 
   // Appends a section under the others and takes ownership of it and its container.
   void AddItem(GraffitiAccordionItem* item);
@@ -186,7 +192,7 @@ class GraffitiAccordion : public QWidget {
  private:
   friend class GraffitiAccordionItem;
   friend class GraffitiAccordionHeader;
-  void SetColor(int index, Zafo::Color c);
+  void HeaderColorsChanged() override;
   void Relayout();
   void MoveTo(GraffitiAccordionItem* item, bool expanded);
   void HeaderClicked(GraffitiAccordionItem* item, QPoint pos);
@@ -198,7 +204,6 @@ class GraffitiAccordion : public QWidget {
   int animationTime_ = 250;
   int headerHeight_ = 24;
   bool useCustomColors_ = false;
-  Zafo::Color colors_[6] = {0, 0, 0, 0, 0, 0};
   QWidget* content_ = nullptr;
   QList<GraffitiAccordionItem*> items_;
   int scroll_ = 0;
