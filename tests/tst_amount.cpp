@@ -9,28 +9,72 @@
 class TestAmount : public QObject {
   Q_OBJECT
  private slots:
+  // Texts as users type them, read in the German default locale unless a row names
+  // another one.
   void conversion_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
-    QTest::newRow("grouped") << "1.190,00" << 1190.0;
-    QTest::newRow("decimal comma") << "12,5" << 12.5;
-    QTest::newRow("plain") << "100" << 100.0;
-    QTest::newRow("rate with decimals") << "19,5" << 19.5;
-    QTest::newRow("negative") << "-5,25" << -5.25;
-    QTest::newRow("leading blanks") << "  42" << 42.0;
-    QTest::newRow("trailing letters") << "12,5 EUR" << 12.5;
-    QTest::newRow("letters only") << "abc" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("sign only") << "-" << 0.0;
-    QTest::newRow("second comma ends the number") << "1,2,3" << 1.2;
-    QTest::newRow("inf is no number") << "inf" << 0.0;
-    QTest::newRow("nan is no number") << "nan" << 0.0;
-    QTest::newRow("point groups anywhere") << "1.5" << 15.0;
+    QTest::addColumn<QString>("locale");
+    auto row = [](const char* name, const QString& text, double value,
+                  const QString& locale = QStringLiteral("de_DE")) {
+      QTest::newRow(name) << text << value << locale;
+    };
+    row("grouped", "1.190,00", 1190.0);
+    row("decimal comma", "12,5", 12.5);
+    row("plain", "100", 100.0);
+    row("rate with decimals", "19,5", 19.5);
+    row("negative", "-5,25", -5.25);
+    row("leading blanks", "  42", 42.0);
+    row("trailing letters", "12,5 EUR", 12.5);
+    row("letters only", "abc", 0.0);
+    row("empty", "", 0.0);
+    row("sign only", "-", 0.0);
+    row("second comma ends the number", "1,2,3", 1.2);
+    row("point after the comma ends the number", "1,2.5", 1.2);
+    row("inf is no number", "inf", 0.0);
+    row("nan is no number", "nan", 0.0);
+    // A point groups only full groups of three; otherwise, with no comma, it is the
+    // decimal point, and with a comma it ends the number.
+    row("point as decimal point", "19.5", 19.5);
+    row("point as decimal point of a net amount", "12.5", 12.5);
+    row("point before two decimals", "2.50", 2.5);
+    row("point before a leading point", ".5", 0.5);
+    row("millions grouped", "1.000.000", 1000000.0);
+    row("full group after the point", "12.500", 12500.0);
+    row("four digits before the point", "1234.567", 1234.567);
+    row("four digits after the point", "1.2345", 1.2345);
+    row("last group short", "1.000.5", 1000.5);
+    row("second point ends the number", "1.2.3", 1.2);
+    row("point that groups nothing before a comma", "1.5,00", 1.0);
+    row("point with letters after", "19.5 %", 19.5);
+    // The same rule for the English separators.
+    row("en decimal point", "19.5", 19.5, "en_US");
+    row("en comma as decimal point", "19,5", 19.5, "en_US");
+    row("en comma before two decimals", "2,50", 2.5, "en_US");
+    row("en grouped", "1,190.00", 1190.0, "en_US");
+    row("en grouped with decimals", "1,190.50", 1190.5, "en_US");
+    row("en millions grouped", "1,000,000", 1000000.0, "en_US");
+    row("en full group after the comma", "12,500", 12500.0, "en_US");
+    row("en comma that groups nothing before a point", "1,5.00", 1.0, "en_US");
+    // Where the locale's minus sign is U+2212, the ASCII minus still reads as one.
+    for (const char* locale : {"sv_SE", "fi_FI", "nb_NO"}) {
+      QTest::newRow(qPrintable(QStringLiteral("%1 ascii minus").arg(locale)))
+          << "-5" << -5.0 << locale;
+      QTest::newRow(qPrintable(QStringLiteral("%1 own minus").arg(locale)))
+          << QString(QChar(0x2212)) + "5,5" << -5.5 << locale;
+    }
   }
   void conversion() {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(Zafo::AmountFromText(text), value);
+    QFETCH(QString, locale);
+    QCOMPARE(Zafo::AmountFromText(text, QLocale(locale)), value);
+  }
+
+  void nordicLocalesUseTheirOwnMinusSign() {
+    // The precondition of the minus rows above.
+    for (const char* name : {"sv_SE", "fi_FI", "nb_NO"})
+      QCOMPARE(QLocale(QString::fromLatin1(name)).negativeSign(), QString(QChar(0x2212)));
   }
 
   void formatting_data() {
@@ -88,6 +132,16 @@ class TestAmount : public QObject {
     QTest::newRow("gross 1190 at 7") << "gross" << "1190" << "7" << "1.112,15" << "77,85";
     QTest::newRow("tie: net 2,50 at 7") << "net" << "2,50" << "7" << "2,68" << "0,18";
     QTest::newRow("typed rate 19,5") << "net" << "100" << "19,5" << "119,50" << "19,50";
+    QTest::newRow("typed rate 19.5") << "net"
+                                     << "100"
+                                     << "19.5"
+                                     << "119,50"
+                                     << "19,50";
+    QTest::newRow("typed net 12.5") << "net"
+                                    << "12.5"
+                                    << "19"
+                                    << "14,88"
+                                    << "2,38";
     QTest::newRow("formatted net again") << "net" << "1.000,00" << "19" << "1.190,00"
                                          << "190,00";
     QTest::newRow("letters") << "net" << "abc" << "19" << "0,00" << "0,00";
@@ -125,9 +179,9 @@ class TestAmount : public QObject {
   void longPastedTextIsReadInOnePass() {
     // 400 000 characters of zero groups before the decimal comma. Reading them once took
     // seconds per key release while every separator copied the rest of the text.
-    QString text;
-    for (int i = 0; i < 200000; ++i) text += QStringLiteral("0.");
-    text += QStringLiteral("0,5");
+    QString text = QStringLiteral("0");
+    for (int i = 0; i < 100000; ++i) text += QStringLiteral(".000");
+    text += QStringLiteral(",5");
     QCOMPARE(Zafo::AmountFromText(text), 0.5);
     QCOMPARE(Zafo::ReformattedAmount(text), QStringLiteral("0,50"));
     const Zafo::AmountResult r = Zafo::NetToGross(text, QStringLiteral("19"));
@@ -145,7 +199,6 @@ class TestAmount : public QObject {
 
   void otherLocaleSeparators() {
     const QLocale en(QLocale::English, QLocale::UnitedStates);
-    QCOMPARE(Zafo::AmountFromText("1,190.50", en), 1190.5);
     QCOMPARE(Zafo::AmountText(1190.5, en), QStringLiteral("1,190.50"));
   }
 };

@@ -106,21 +106,60 @@ double AmountFromText(const QString& text, const QLocale& locale) {
     }
   }
 
+  // The number's characters run from here over digits and separators. Whether that run
+  // holds a decimal separator decides what a grouping separator that groups nothing is.
+  auto runHasDecimal = [&](int from) {
+    if (decimal.isEmpty()) return false;
+    for (int j = from; j < n;) {
+      if (isDigit(text[j])) {
+        ++j;
+      } else if (view.sliced(j).startsWith(decimal)) {
+        return true;
+      } else if (!group.isEmpty() && view.sliced(j).startsWith(group)) {
+        j += int(group.size());
+      } else {
+        break;
+      }
+    }
+    return false;
+  };
+
   std::string number;
   bool seenDecimal = false;
   bool seenDigit = false;
+  bool grouped = false;  // a grouping separator has been taken
+  int groupDigits = 0;   // digits since the number's start or the last grouping separator
   while (i < n) {
     const QChar c = text[i];
     if (isDigit(c)) {
       number += char(c.unicode());
       seenDigit = true;
+      ++groupDigits;
       ++i;
     } else if (!seenDecimal && !decimal.isEmpty() && view.sliced(i).startsWith(decimal)) {
       number += '.';
       seenDecimal = true;
       i += int(decimal.size());
     } else if (!seenDecimal && !group.isEmpty() && view.sliced(i).startsWith(group)) {
-      i += int(group.size());  // grouping separators carry no value
+      // A grouping separator between full groups: one to three digits before the first,
+      // exactly three between two, and exactly three after it. It carries no value.
+      const int next = i + int(group.size());
+      int following = 0;
+      while (next + following < n && following < 4 && isDigit(text[next + following])) ++following;
+      const bool groupBefore = grouped ? groupDigits == 3 : groupDigits >= 1 && groupDigits <= 3;
+      if (groupBefore && following == 3) {
+        grouped = true;
+        groupDigits = 0;
+        i = next;
+      } else if (!runHasDecimal(next)) {
+        // Groups nothing, and the number has no decimal separator: this is its decimal
+        // point ("19.5" and "2.50" in German).
+        number += '.';
+        seenDecimal = true;
+        i = next;
+      } else {
+        break;
+      }
     } else {
       break;
     }

@@ -9,9 +9,13 @@
 namespace Zafo {
 
 // The number in a text, read with the locale's decimal and grouping separators: the
-// leading number is read and the rest ignored; a text without one gives 0. Grouping
-// separators inside the number are skipped wherever they stand ("1.190,00" and "1190,00"
-// both give 1190 in German). Never fails.
+// leading number is read and the rest ignored; a text without one gives 0. A grouping
+// separator counts as one only between full groups of three digits ("1.190,00" and
+// "1.000.000" in German); otherwise, in a number without a decimal separator, it is the
+// decimal point ("19.5" gives 19.5, "2.50" gives 2.5), and in one with a decimal
+// separator it ends the number ("1.5,00" gives 1). After the decimal separator any
+// separator ends the number ("1,2.5" gives 1.2). The locale's own signs and the ASCII
+// "+" and "-" are read. Never fails.
 double AmountFromText(const QString& text, const QLocale& locale = QLocale());
 
 // The "#,#.00" form of a number: integer digits grouped in threes, the locale's decimal
