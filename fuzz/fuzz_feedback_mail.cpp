@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   // The whole address: prefix, then subject and body that decode to the plain texts.
   const QString address = mail.MailtoAddress();
-  const QString prefix = QStringLiteral("mailto:") + mail.address + QStringLiteral("?subject=");
+  const QString prefix =
+      QStringLiteral("mailto:") + Zafo::MailtoEncode(mail.address) + QStringLiteral("?subject=");
   ZAFO_FUZZ_CHECK(address.startsWith(prefix));
   const QString query = address.mid(prefix.size());
   const qsizetype amp = query.indexOf(QStringLiteral("&body="));

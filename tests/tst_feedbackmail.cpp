@@ -39,6 +39,19 @@ class TestFeedbackMail : public QObject {
                        "%0D%0ASterne:%204.5"));
   }
 
+  void addressCharactersCannotAddFields() {
+    // A configured address holding "?", "&" or a blank stays one address: the rating
+    // window's mail keeps exactly its own subject and body.
+    Zafo::FeedbackMail m = mail(5, false, QStringLiteral("x"));
+    m.address = QStringLiteral("a?body=evil&cc=b c@zafo.example");
+    const QString address = m.MailtoAddress();
+    QVERIFY2(address.startsWith(QStringLiteral("mailto:a%3Fbody%3Devil%26cc%3Db%20c@zafo.example"
+                                               "?subject=Bewertung")),
+             qPrintable(address));
+    QCOMPARE(address.count(QLatin1Char('?')), 1);
+    QCOMPARE(address.count(QLatin1Char('&')), 1);
+  }
+
   void ratingTexts_data() {
     QTest::addColumn<double>("rating");
     QTest::addColumn<QString>("text");

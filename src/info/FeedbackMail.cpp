@@ -60,9 +60,17 @@ QString FeedbackMail::Body() const {
          QStringLiteral("Sterne: ") + RatingText(rating);
 }
 
-QString FeedbackMail::MailtoAddress() const {
-  return QStringLiteral("mailto:") + address + QStringLiteral("?subject=") +
-         MailtoEncode(Subject()) + QStringLiteral("&body=") + MailtoEncode(Body());
+QString MailtoUrl(const QString& address, const QString& subject, const QString& body) {
+  QString out = QStringLiteral("mailto:") + MailtoEncode(address);
+  QChar joiner = QLatin1Char('?');
+  if (!subject.isEmpty()) {
+    out += joiner + QStringLiteral("subject=") + MailtoEncode(subject);
+    joiner = QLatin1Char('&');
+  }
+  if (!body.isEmpty()) out += joiner + QStringLiteral("body=") + MailtoEncode(body);
+  return out;
 }
+
+QString FeedbackMail::MailtoAddress() const { return MailtoUrl(address, Subject(), Body()); }
 
 }  // namespace Zafo

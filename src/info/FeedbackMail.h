@@ -19,8 +19,14 @@ QString MailtoEncode(const QString& text);
 // Every line ending (CR LF, lone CR, lone LF) of text replaced by one CR LF.
 QString WithCrLfLineEnds(const QString& text);
 
+// "mailto:" + address, then "?subject=" + subject and "&body=" + body for the parts that
+// are not empty (the first present part after "?"), each part percent-encoded by
+// MailtoEncode: "?", "&", "#" or a blank in any of them cannot change how the address is
+// read. The body is taken as given (line ends already CR LF).
+QString MailtoUrl(const QString& address, const QString& subject, const QString& body);
+
 struct FeedbackMail {
-  QString address;    // the feedback address, written unchanged after "mailto:"
+  QString address;    // the feedback address, encoded after "mailto:"
   double rating = 0;  // the rating control's value
   bool publicationAllowed = false;
   int majorVersion = 0, minorVersion = 0, bugVersion = 0, nonReleaseVersion = 0;
