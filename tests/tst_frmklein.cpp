@@ -304,6 +304,25 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->txtBrutto()->text(), QStringLiteral("1.070,00"));
   }
 
+  void typedRateKeepsTheSelectedRow() {
+    // A rate typed like a row's text and the box left: the selected row stays, the typed
+    // text is the rate, and the closing hands the selected row back.
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(1);
+    k->cmbSteuer()->setFocus(Qt::TabFocusReason);
+    k->cmbSteuer()->lineEdit()->selectAll();
+    QTest::keyClicks(k->cmbSteuer()->lineEdit(), "19");
+    QTest::keyClick(k->cmbSteuer()->lineEdit(), Qt::Key_Return);
+    k->txtNetto()->setFocus(Qt::TabFocusReason);  // the box loses the focus
+    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("19"));
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 1);
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
+    QTest::keyClicks(k->txtNetto(), "100");
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("119,00"));
+    activateAgain();
+    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("7"));
+  }
+
   void focusLossReformats() {
     clearFields();
     k->txtNetto()->setFocus();

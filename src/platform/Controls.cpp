@@ -202,6 +202,10 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setFocusPolicy(Qt::StrongFocus);
+  // Qt selects the row whose text equals the typed text when the editing ends (Return or
+  // focus out). Here typing never chooses a row: the selected row changes only when the
+  // user picks one or the program sets it, and the typed text stays the box's text.
+  QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
 // ---- helpers

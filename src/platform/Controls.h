@@ -120,8 +120,8 @@ class TextField : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 };
 
-// An editable combo box as the windows use it: typed text is never added as a row and
-// never completed.
+// An editable combo box as the windows use it: typed text is never added as a row, never
+// completed and never selects a row, not even one of the same text.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
