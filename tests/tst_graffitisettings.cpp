@@ -1,5 +1,5 @@
 // The settings store and its XML file, on real files in a temporary folder.
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,6 @@
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QtTest>
-#include <csignal>
 
 #include "app/GraffitiSettings.h"
 #include "platform/Exceptions.h"
@@ -100,25 +99,13 @@ const QStringList kMissingFileLog = {"Log: Locating Settings File",
                                      "Log: Reading Settings Data to Object",
                                      "Log: Finished Loading Settings from XMLDocument"};
 
-// Makes every file write of this process beyond `bytes` fail (EFBIG) while it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
+// The file's identity on disk: a save that replaces the file gives it a new inode.
+ino_t inodeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
 
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
+const QString writerProgram = QStringLiteral(ZAFO_BINARY_DIR "/bin/zafo_settings_writer");
 
 }  // namespace
 
@@ -228,6 +215,20 @@ class TestGraffitiSettings : public QObject {
       store.Operator_LookupAssign("Name", "Zafo");
       QCOMPARE(parseFile(file).entries, (Entries{{"Name", "Zafo"}}));
       QCOMPARE(readAll(file + ".bad"), content);
+    }
+  }
+
+  // Damage found again replaces the kept copy, also by shorter content.
+  void theNewestDamagedFileIsKept() {
+    const QString file = settingsPath();
+    for (const QByteArray& damaged :
+         {QByteArray("<settings><setting namestring=\"Name\" valuestring=\"Zafo\"/><set"),
+          QByteArray("Zafo=1")}) {
+      writeAll(file, damaged);
+      GraffitiSettings store{QFileInfo(file)};
+      QCOMPARE(readAll(file + ".bad"), damaged);
+      store.Operator_LookupAssign("Name", "Zafo");
+      QCOMPARE(parseFile(file).entries, (Entries{{"Name", "Zafo"}}));
     }
   }
 
@@ -635,86 +636,145 @@ class TestGraffitiSettings : public QObject {
     QVERIFY(reports.lines.isEmpty());
   }
 
-  // A file that cannot be created (its folder cannot exist) is reported once; the store
-  // runs on its defaults.
-  void uncreatableFileIsReportedOnce() {
+  // A file that cannot be created (its folder cannot exist) is reported by every save, a
+  // batch of saves once; the store runs on its defaults.
+  void uncreatableFileIsReportedAtEverySave() {
     writeAll(path("blocker"), "a file, not a folder");
     const QString file = path("blocker/sub/Zafo.xml");
     GraffitiSettings store{QFileInfo(file)};
     Reports reports;
     reports.attach(store);
-    store.Load();
-    store.Operator_LookupAssign("Name", "Zafo");
+    store.Load();                                 // creating the file
+    store.Operator_LookupAssign("Name", "Zafo");  // one save
     {
-      GraffitiSettings::SaveBatch batch(store);
+      GraffitiSettings::SaveBatch batch(store);  // one save of two defaults
       QCOMPARE(store.GetValue("settZafoSatz", "19;7"), Value("19;7"));
       QCOMPARE(store.GetValue("settNetto", "True"), Value("True"));
     }
-    store.SetValue("settNetto", false);
+    store.SetValue("settNetto", false);  // one save
 
-    QCOMPARE(reports.errors().size(), 1);
-    QCOMPARE(reports.errors().first(),
-             "Could Not Save XML File: " + QDir::toNativeSeparators(file) +
-                 "\r\n\r\nError: " + QString::number(QFileDevice::OpenError));
+    const QString message = "Could Not Save XML File: " + QDir::toNativeSeparators(file) +
+                            "\r\n\r\nError: " + QString::number(QFileDevice::OpenError);
+    QCOMPARE(reports.errors(), QStringList(4, message));
+    QCOMPARE(reports.count("Log: Saving"), 4);
     QCOMPARE(reports.count("Log: Saved."), 0);
     QVERIFY(!reports.lines.join('\n').contains("Could Not Load"));  // the save's failure only
     QCOMPARE(entriesOf(*store.Values),
              (Entries{{"Name", "Zafo"}, {"settZafoSatz", "19;7"}, {"settNetto", "False"}}));
   }
 
-  void failedSaveKeepsThePreviousFile_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("file too large to write") << "size limit";
-    QTest::newRow("folder replaced the file") << "folder";
-  }
-  void failedSaveKeepsThePreviousFile() {
-    QFETCH(QString, how);
+  // A settings file that cannot be written fails every save, each with one Error, also
+  // when the failure is the same as the last one.
+  void everyFailedSaveRaisesError() {
     GraffitiSettings store{QFileInfo(settingsPath())};
     store.SetValue("Name", "Zafo");
-    store.SetValue("settZafoSatz", "19;7");
-    const QByteArray before = readAll(settingsPath());
     Reports reports;
     reports.attach(store);
+    QVERIFY(QFile::remove(settingsPath()));
+    QVERIFY(QDir().mkpath(settingsPath() + "/keep"));  // a folder where the file should be
 
-    if (how == "size limit") {
-      // The write stops part way: the system refuses bytes beyond the limit.
-      const QString big(20000, QLatin1Char('x'));
-      {
-        FileSizeLimit limit(4096);
-        store.SetValue("big", big);
-      }
-      QCOMPARE(readAll(settingsPath()), before);
-      QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"Zafo.xml"});  // no leftovers
-    } else {
-      QVERIFY(QFile::remove(settingsPath()));
-      QVERIFY(QDir().mkpath(settingsPath() + "/keep"));
-      store.SetValue("big", "y");
-      QVERIFY(QFileInfo(settingsPath() + "/keep").isDir());
-    }
-
-    QCOMPARE(reports.errors().size(), 1);
-    QVERIFY(reports.errors().first().startsWith(
+    store.SetValue("settNetto", true);
+    store.SetValue("settNetto", false);
+    store.Save();  // nothing changed since the last failed save
+    const QStringList errors = reports.errors();
+    QCOMPARE(errors.size(), 3);
+    QCOMPARE(errors.at(1), errors.at(0));
+    QCOMPARE(errors.at(2), errors.at(0));
+    QVERIFY(errors.first().startsWith(
         "Could Not Save XML File: " + QDir::toNativeSeparators(settingsPath()) +
         "\r\n\r\nError: "));
     QCOMPARE(reports.count("Log: Saved."), 0);
     QVERIFY(!reports.lines.contains("Log: " + reports.errors().first()));  // Error only
-    QCOMPARE(store.Values->Count(), 3);  // the table keeps the change
+    QVERIFY(QFileInfo(settingsPath() + "/keep").isDir());
+    QCOMPARE(entriesOf(*store.Values), (Entries{{"Name", "Zafo"}, {"settNetto", "False"}}));
 
-    // Once writing works again, a save succeeds and a later failure is reported anew.
-    if (how == "size limit") {
-      store.Save();
-      QCOMPARE(parseFile(settingsPath()).entries.size(), 3);
-      {
-        FileSizeLimit limit(4096);
-        store.Save();
-      }
-      QCOMPARE(reports.errors().size(), 2);
+    // Once the file can be written again, the next save writes the whole table.
+    QVERIFY(QDir(settingsPath()).removeRecursively());
+    store.Save();
+    QCOMPARE(reports.errors().size(), 3);
+    QCOMPARE(parseFile(settingsPath()).entries,
+             (Entries{{"Name", "Zafo"}, {"settNetto", "False"}}));
+  }
+
+  // A disk that refuses bytes (full disk, quota, file-size limit) fails the save with an
+  // Error and leaves the previous file exactly as it was, whether the new document fits the
+  // file's write buffer or not. The limit is set in a child process, as `ulimit -f` would.
+  void refusedBytesFailTheSaveAndKeepThePreviousFile_data() {
+    QTest::addColumn<int>("valueLength");
+    QTest::newRow("small document") << 2000;
+    QTest::newRow("document larger than the write buffer") << 60000;
+  }
+  void refusedBytesFailTheSaveAndKeepThePreviousFile() {
+    QFETCH(int, valueLength);
+    QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
+    {
+      GraffitiSettings store{QFileInfo(settingsPath())};
+      store.SetValue("Name", "Zafo");
+      store.SetValue("settZafoSatz", "19;7");
     }
+    const QByteArray before = readAll(settingsPath());
+    QVERIFY(!before.isEmpty());
+
+    QProcess child;
+    child.start(writerProgram, {"--size-limit", QString::number(before.size() + 100),
+                                settingsPath(), "big", QString(valueLength, QLatin1Char('x'))});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString expected =
+        "Error: Could Not Save XML File: " + QDir::toNativeSeparators(settingsPath()) +
+        "\\r\\n\\r\\nError: " + QString::number(QFileDevice::WriteError);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+             (QStringList{expected, "done"}));
+
+    QCOMPARE(readAll(settingsPath()), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Zafo.xml"});  // no partial file left beside it
+  }
+
+  // A save whose document equals the file's bytes leaves the file alone, with the same log
+  // texts as a save that writes; a save that changes anything replaces the file.
+  void anUnchangedFileIsNotRewritten() {
+    GraffitiSettings store{QFileInfo(settingsPath())};
+    store.SetValue("Name", "Zafo");
+    const QByteArray before = readAll(settingsPath());
+    // Held open, the file keeps its inode in use: a file that replaces it gets another one.
+    QFile held(settingsPath());
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    const ino_t inode = inodeOf(settingsPath());
+    QVERIFY(inode != 0);
+    Reports reports;
+    reports.attach(store);
+    const QStringList saveLog = {"Log: Saving", "Log: Loading data to Object",
+                                 "Log: Found Setting: Name with value 'Zafo'",
+                                 "Log: Saving XML file", "Log: Saved."};
+
+    store.SetValue("Name", "Zafo");
+    store.Save();
+    QCOMPARE(reports.lines, saveLog + saveLog);
+    QCOMPARE(inodeOf(settingsPath()), inode);
+    QCOMPARE(readAll(settingsPath()), before);
+
+    reports.lines.clear();
+    store.SetValue("Name", "Zafo2");
+    QCOMPARE(reports.lines.size(), saveLog.size());
+    QVERIFY(inodeOf(settingsPath()) != inode);  // written whole beside it, then renamed
+    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"Name", "Zafo2"}}));
+
+    // The same entries in another text form are written in the store's own form.
+    writeAll(settingsPath(),
+             "<settings><setting namestring='Name' valuestring='Zafo2'/></settings>");
+    held.close();
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    const ino_t handWritten = inodeOf(settingsPath());
+    store.Save();
+    QVERIFY(inodeOf(settingsPath()) != handWritten);
+    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"Name", "Zafo2"}}));
   }
 
   // A process killed in the middle of its saves never leaves a partial file.
   void killedWhileSavingLeavesACompleteFile() {
-    const QString writer = QStringLiteral(ZAFO_BINARY_DIR "/bin/zafo_settings_writer");
+    const QString& writer = writerProgram;
     QVERIFY2(QFileInfo(writer).isExecutable(), qPrintable(writer));
     const int keys = 200;
     {

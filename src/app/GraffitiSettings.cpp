@@ -10,6 +10,11 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "app/App.h"
 #include "platform/Exceptions.h"
 
@@ -57,6 +62,48 @@ QString attribute(const QXmlStreamAttributes& attributes, QLatin1StringView name
 
 int fileErrorCode(const QFileDevice& file, QFileDevice::FileError fallback) {
   return int(file.error() != QFileDevice::NoError ? file.error() : fallback);
+}
+
+// Makes a rename inside the folder durable: without it a power cut right after a save can
+// bring back the previous file. Windows has no such call for folders; its file system keeps
+// renames in its journal.
+void syncFolder(const QString& folder) {
+#ifndef Q_OS_WIN
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // The new file is already in place and complete; a folder that cannot be synced (some
+  // file systems refuse it) is no reason to call the save failed.
+  ::fsync(fd);
+  ::close(fd);
+#else
+  Q_UNUSED(folder);
+#endif
+}
+
+// Replaces the file's whole content by `bytes` atomically: the file is either the
+// previous one or holds every byte. Returns 0 on success, otherwise the file layer's error
+// code; a failure leaves no temporary file behind.
+int replaceFile(const QString& filePath, const QByteArray& bytes) {
+  QSaveFile file(filePath);
+  if (!file.open(QIODevice::WriteOnly)) return fileErrorCode(file, QFileDevice::OpenError);
+  // A buffered write that the disk refuses (full disk, quota, file-size limit) shows only
+  // when the buffer is flushed, and commit() would rename the short file into place all the
+  // same: the flush is checked before committing.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    const int code = fileErrorCode(file, QFileDevice::WriteError);
+    file.cancelWriting();
+    return code;
+  }
+  if (!file.commit()) return fileErrorCode(file, QFileDevice::WriteError);
+  syncFolder(QFileInfo(filePath).absolutePath());
+  return 0;
+}
+
+// Whether the file exists and holds exactly these bytes.
+bool fileHolds(const QString& filePath, const QByteArray& bytes) {
+  QFile file(filePath);
+  if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size()) return false;
+  return file.readAll() == bytes;
 }
 
 }  // namespace
@@ -231,14 +278,6 @@ void GraffitiSettings::raiseError(const QString& message) {
   if (Error) Error(this, message);
 }
 
-void GraffitiSettings::reportSaveFailure(const QString& message) {
-  // A file that cannot be written usually stays so: the same failure is reported once,
-  // not at every later save, until a save succeeds again.
-  if (message == lastReportedSaveFailure_) return;
-  lastReportedSaveFailure_ = message;
-  raiseError(message);
-}
-
 bool GraffitiSettings::IsEventImplemented(const QString& eventName) const {
   if (eventName == QLatin1String("Error")) return bool(Error);
   if (eventName == QLatin1String("Log")) return bool(Log);
@@ -374,37 +413,41 @@ void GraffitiSettings::Load() {
   raiseLog(QStringLiteral("Loading Settings to XMLDocument"));
   std::vector<std::pair<QString, QString>> found;
   int errorCode = 0;
+  QByteArray bytes;
+  bool readWhole = false;
   {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
       errorCode = fileErrorCode(file, QFileDevice::OpenError);
     } else {
-      QXmlStreamReader reader(&file);
-      int depth = 0;
-      while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-          // Only the root's child elements are entries; their content is ignored.
-          if (++depth == 2) {
-            const QXmlStreamAttributes attributes = reader.attributes();
-            found.emplace_back(attribute(attributes, QLatin1StringView("namestring")),
-                               attribute(attributes, QLatin1StringView("valuestring")));
-          }
-        } else if (token == QXmlStreamReader::EndElement) {
-          --depth;
-        }
-      }
-      if (reader.hasError()) errorCode = int(reader.error());
+      bytes = file.readAll();
+      if (file.error() != QFileDevice::NoError) errorCode = int(file.error());
+      readWhole = errorCode == 0;
     }
+  }
+  if (readWhole) {
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+      const QXmlStreamReader::TokenType token = reader.readNext();
+      if (token == QXmlStreamReader::StartElement) {
+        // Only the root's child elements are entries; their content is ignored.
+        if (++depth == 2) {
+          const QXmlStreamAttributes attributes = reader.attributes();
+          found.emplace_back(attribute(attributes, QLatin1StringView("namestring")),
+                             attribute(attributes, QLatin1StringView("valuestring")));
+        }
+      } else if (token == QXmlStreamReader::EndElement) {
+        --depth;
+      }
+    }
+    if (reader.hasError()) errorCode = int(reader.error());
   }
   if (errorCode != 0) {
     found.clear();
-    // Keep the damaged file: the next save replaces it.
-    if (QFileInfo(filePath).isFile()) {
-      const QString backup = filePath + QStringLiteral(".bad");
-      QFile::remove(backup);
-      QFile::copy(filePath, backup);
-    }
+    // Keep the damaged content beside the file, replacing an older copy: the next save
+    // replaces the file itself.
+    if (readWhole) replaceFile(filePath + QStringLiteral(".bad"), bytes);
     if (Log || Error) {
       const QString message = QStringLiteral("Could Not Load XML File: ") + nativePath() +
                               QStringLiteral("\r\n\r\nError: ") + QString::number(errorCode);
@@ -459,23 +502,15 @@ void GraffitiSettings::Save() {
 
   raiseLog(QStringLiteral("Saving XML file"));
   int errorCode = 0;
-  QSaveFile file(filePath);
-  if (writer.hasError()) {
+  if (writer.hasError())
     errorCode = int(QFileDevice::UnspecifiedError);
-  } else if (!file.open(QIODevice::WriteOnly)) {
-    errorCode = fileErrorCode(file, QFileDevice::OpenError);
-  } else if (file.write(document) != document.size()) {
-    errorCode = fileErrorCode(file, QFileDevice::WriteError);
-    file.cancelWriting();
-  } else if (!file.commit()) {
-    errorCode = fileErrorCode(file, QFileDevice::WriteError);
-  }
+  else if (!fileHolds(filePath, document))  // an unchanged file is left as it is
+    errorCode = replaceFile(filePath, document);
   if (errorCode != 0) {
     if (Error)
-      reportSaveFailure(QStringLiteral("Could Not Save XML File: ") + nativePath() +
-                        QStringLiteral("\r\n\r\nError: ") + QString::number(errorCode));
+      raiseError(QStringLiteral("Could Not Save XML File: ") + nativePath() +
+                 QStringLiteral("\r\n\r\nError: ") + QString::number(errorCode));
     return;
   }
-  lastReportedSaveFailure_.clear();
   raiseLog(QStringLiteral("Saved."));
 }

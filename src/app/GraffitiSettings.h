@@ -4,11 +4,12 @@
 // File format: root element `settings`, one empty `setting` element per entry with the
 // attributes `namestring` (the key) and `valuestring` (the value as text).
 //
-// Every write goes through QSaveFile: a failed or interrupted save leaves the previous file
-// as it was. A file that fails to load is kept beside it as "<file>.bad" before a later
-// save replaces it. The folder of a missing file is created; when the file cannot be
-// written, the failure is reported once (repeats of the same failure stay silent until a
-// save succeeds) and the store goes on working from memory.
+// Every write goes through QSaveFile and counts only when every byte reached the disk: a
+// failed or interrupted save leaves the previous file as it was, and every failed save
+// raises Error once; the store goes on working from memory. A save that would write the
+// bytes the file already holds leaves the file alone. A file that fails to load is kept
+// beside it as "<file>.bad" (replacing an older copy) before a later save replaces it. The
+// folder of a missing file is created.
 //
 // Many changes can be written with one save: open a SaveBatch (or call BeginBatch and
 // EndBatch); the saves that changes would run while it is open are run once at its end.
@@ -191,12 +192,10 @@ class GraffitiSettings {
   void saveIfAlways();
   void raiseLog(const QString& message);
   void raiseError(const QString& message);
-  void reportSaveFailure(const QString& message);
   QString nativePath() const;
 
   std::optional<QFileInfo> path_;
   std::vector<std::pair<QString, TablePtr>> presets_;
   int batchDepth_ = 0;
   bool batchSavePending_ = false;
-  QString lastReportedSaveFailure_;
 };

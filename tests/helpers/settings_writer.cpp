@@ -1,21 +1,24 @@
-// Test helper: saves a settings file over and over until it is killed.
+// Test helper for the settings store, run as a child process.
 //   zafo_settings_writer <file> <keys>
-// Every save writes all keys with the same generation number ("<generation>:<padding>"),
-// so a reader can tell a complete file from a mix of two saves.
+//     Saves the file over and over until it is killed. Every save writes all keys with the
+//     same generation number ("<generation>:<padding>"), so a reader can tell a complete
+//     file from a mix of two saves.
+//   zafo_settings_writer --size-limit <bytes> <file> <key> <value>
+//     Loads the file, then, with every file of the process limited to <bytes> (RLIMIT_FSIZE,
+//     SIGXFSZ ignored, as under `ulimit -f`), stores the value under the key, which saves.
+//     Prints each Error notification as "Error: <message>" on one line (CR LF as "\r\n").
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 
 #include "app/GraffitiSettings.h"
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: zafo_settings_writer <file> <keys>\n");
-    return 2;
-  }
-  const QString file = QString::fromLocal8Bit(argv[1]);
-  const int keys = QString::fromLatin1(argv[2]).toInt();
+namespace {
+
+int saveForever(const QString& file, int keys) {
   GraffitiSettings store{QFileInfo(file)};
   const QString padding(120, QLatin1Char('x'));
   std::printf("saving\n");
@@ -26,4 +29,42 @@ int main(int argc, char** argv) {
       store.SetValue(QStringLiteral("key%1").arg(k),
                      QString::number(generation) + QLatin1Char(':') + padding);
   }
+}
+
+int saveUnderSizeLimit(rlim_t limit, const QString& file, const QString& key,
+                       const QString& value) {
+  GraffitiSettings store{QFileInfo(file)};
+  store.Error = [](GraffitiSettings*, const QString& message) {
+    QString line = message;
+    line.replace(QLatin1String("\r"), QLatin1String("\\r"))
+        .replace(QLatin1String("\n"), QLatin1String("\\n"));
+    std::printf("Error: %s\n", line.toUtf8().constData());
+  };
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited{};
+  getrlimit(RLIMIT_FSIZE, &limited);
+  limited.rlim_cur = limit;
+  if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
+    std::perror("setrlimit");
+    return 3;
+  }
+  store.SetValue(key, GraffitiSettings::Value(value));
+  std::printf("done\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc == 6 && QByteArray(argv[1]) == "--size-limit")
+    return saveUnderSizeLimit(rlim_t(QByteArray(argv[2]).toULongLong()),
+                              QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                              QString::fromLocal8Bit(argv[5]));
+  if (argc == 3)
+    return saveForever(QString::fromLocal8Bit(argv[1]), QString::fromLatin1(argv[2]).toInt());
+  std::fprintf(stderr,
+               "usage: zafo_settings_writer <file> <keys>\n"
+               "       zafo_settings_writer --size-limit <bytes> <file> <key> <value>\n");
+  return 2;
 }
