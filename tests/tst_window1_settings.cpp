@@ -1,6 +1,8 @@
 // The main window's settings: what the opening loads, what SettingsSpeichern writes, and
 // that one run's settings come back in the next. A "next run" is a second main window
 // object opened on the same settings file.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +38,36 @@ QString valueOf(const QString& path, const QString& key) {
     if (e.first == key) return e.second;
   return QStringLiteral("<missing>");
 }
+
+ino_t inodeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// What reaches the debug log while it lives: each message as the log shows it (formatted by
+// the message pattern in force), with the settings log switched on.
+class DebugLogCapture {
+ public:
+  DebugLogCapture() {
+    lines().clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=true"));
+    previous_ = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+          if (type == QtDebugMsg) lines() << qFormatLogMessage(type, context, message);
+        });
+  }
+  ~DebugLogCapture() {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
+  }
+  static QStringList& lines() {
+    static QStringList list;
+    return list;
+  }
+
+ private:
+  QtMessageHandler previous_ = nullptr;
+};
 
 void writeFile(const QString& path, const QByteArray& content) {
   QFile f(path);
@@ -232,15 +264,57 @@ class TestWindow1Settings : public QObject {
     QCOMPARE(valueOf(file, "settBrutto"), QString());  // recorded with its default text
   }
 
-  void aWriteFailureShowsOneBox() {
+  // An opening that finds the file as it would write it writes no file, and logs the same
+  // texts as an opening that rewrites it. The log lines are the texts themselves.
+  void anUnchangedFileIsNotRewrittenAtOpening() {
+    nextRun();  // the file now holds what an opening writes
+    QByteArray content;
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      content = f.readAll();
+    }
+    QVERIFY(content.contains("\n  <setting "));
+    writeFile(file, content.replace("\n  <setting ", "\n<setting "));  // same entries, other text
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    auto openAndLog = [&] {
+      DebugLogCapture capture;
+      nextRun();
+      return DebugLogCapture::lines();
+    };
+    // Held open, the file keeps its inode in use: a file that replaces it gets another one.
+    QFile held(file);
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    const ino_t handWritten = inodeOf(file);
+    const QStringList rewriting = openAndLog();
+    const ino_t written = inodeOf(file);
+    QVERIFY(written != handWritten);
+    held.close();
+    QVERIFY(held.open(QIODevice::ReadOnly));
+
+    const QStringList unchanged = openAndLog();
+    QCOMPARE(inodeOf(file), written);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    QCOMPARE(unchanged, rewriting);
+    QCOMPARE(unchanged.first(), QStringLiteral("Locating Settings File"));
+    QVERIFY(unchanged.contains(QStringLiteral("Found Setting: Name with value 'Zafo'")));
+    QCOMPARE(unchanged.count(QStringLiteral("Saving XML file")), 1);  // the key Name
+    QCOMPARE(unchanged.count(QStringLiteral("Saved.")), 1);
+  }
+
+  // Every failed save shows its box, also when it fails the same way as the last one.
+  void aWriteFailureShowsOneBoxPerSave() {
     QVERIFY(QFile::remove(file));
     QVERIFY(QDir().mkdir(file));  // the settings file's place is taken by a folder
     const int before = int(ZafoTest::shownMessages().size());
-    w->SettingsSpeichern();
-    QCOMPARE(int(ZafoTest::shownMessages().size()), before + 1);
-    const QString box = ZafoTest::shownMessages().last();
-    QVERIFY2(box.startsWith(QStringLiteral("Fehler mit den Settings.\r\n\r\nCould Not Save")),
-             qPrintable(box));
+    for (int save = 1; save <= 3; ++save) {
+      w->SettingsSpeichern();
+      QCOMPARE(int(ZafoTest::shownMessages().size()), before + save);
+      const QString box = ZafoTest::shownMessages().last();
+      QVERIFY2(box.startsWith(QStringLiteral("Fehler mit den Settings.\r\n\r\nCould Not Save")),
+               qPrintable(box));
+    }
     QVERIFY(QDir().rmdir(file));
   }
 

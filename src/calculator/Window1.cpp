@@ -613,7 +613,10 @@ void Window1::SettingsError(GraffitiSettings*, const QString& message) {
 }
 
 void Window1::SettingsLog(GraffitiSettings*, const QString& message) {
-  qCDebug(lcSettings).noquote() << message;
+  // The debug log gets the text alone: the message format puts a category's name in front
+  // of every line but the default category's. The settings category still decides whether
+  // the line is written, so a filter rule "zafo.settings.debug=false" silences it.
+  if (lcSettings().isDebugEnabled()) qDebug().noquote() << message;
 }
 
 bool Window1::IsEventImplemented(const QString& eventName) const {

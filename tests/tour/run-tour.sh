@@ -1386,7 +1386,9 @@ if [ "${#failures[@]}" -gt 0 ]; then
   log "FAILED steps:"
   for f in "${failures[@]}"; do log "  $f"; done
   log "program output ($program_log):"
-  grep -v '^zafo.settings:' "$program_log" | tail -n 40 | sed 's/^/    /'
+  # The settings store's step-by-step log lines are left out of the excerpt.
+  grep -Ev '^(Locating Settings File|Settings File Exists|Loading Settings to XMLDocument|Reading Settings Data to Object|Finished Loading Settings from XMLDocument|Saving|File does not exist, creating\.\.\.|Loading data to Object|Saving XML file|Saved\.)$|^Found Setting: ' \
+    "$program_log" | tail -n 40 | sed 's/^/    /'
   exit 1
 fi
 log "all steps passed"
