@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QUrl>
+#include <variant>
 
 #include "BuildConfig.h"
 #include "app/App.h"
@@ -39,6 +40,39 @@ constexpr int DesignHeight = 282;
   if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
   return *a;
 }
+
+// The App properties kept in the settings file: key, the text a missing key loads as, and
+// the property. Loading and saving both run through this table, in its order.
+struct StoredSetting {
+  const char* key;
+  const char* defaultText;
+  std::variant<bool App::*, Zafo::Color App::*, QString App::*, double App::*> member;
+};
+
+const StoredSetting kStoredSettings[] = {
+    {"settBewertung", "False", &App::settBewertungszufall},
+    {"settAutoUpdateCheck", "True", &App::settAutoUpdate},
+    {"settNetto", "True", &App::settNetto},
+    {"settBrutto", "", &App::settBrutto},
+    {"FarbeNettoKopf", "", &App::FarbeNettoKopf},
+    {"FarbeNettoText", "", &App::FarbeNettoText},
+    {"FarbeNettoHaupt", "", &App::FarbeNettoHaupt},
+    {"FarbeSteuerKopf", "", &App::FarbeSteuerKopf},
+    {"FarbeSteuerText", "", &App::FarbeSteuerText},
+    {"FarbeSteuerHaupt", "", &App::FarbeSteuerHaupt},
+    {"FarbeBruttoKopf", "", &App::FarbeBruttoKopf},
+    {"FarbeBruttoText", "", &App::FarbeBruttoText},
+    {"FarbeBruttoHaupt", "", &App::FarbeBruttoHaupt},
+    {"settSoundNEU", "True", &App::settSoundNEU},
+    {"settSoundTippen", "False", &App::settSoundTippen},
+    {"settZafoSatz", "19;7", &App::settZafoSatz},
+    {"AppBewertung", "", &App::Bewertung},
+};
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
 
 }  // namespace
 
@@ -558,26 +592,17 @@ void Window1::SettingsLaden() {
   // Missing keys store their default text; the batch writes the file once for all of
   // them, so a folder that cannot be written reports once, not once per key.
   GraffitiSettings::SaveBatch batch(s);
-  auto text = [&](const char* key, const char* defaultText) {
-    return s.GetValue(QString::fromLatin1(key), QString::fromLatin1(defaultText));
-  };
-  a.settBewertungszufall = text("settBewertung", "False").ToBoolean();
-  a.settAutoUpdate = text("settAutoUpdateCheck", "True").ToBoolean();
-  a.settNetto = text("settNetto", "True").ToBoolean();
-  a.settBrutto = text("settBrutto", "").ToBoolean();
-  a.FarbeNettoKopf = text("FarbeNettoKopf", "").ToColor();
-  a.FarbeNettoText = text("FarbeNettoText", "").ToColor();
-  a.FarbeNettoHaupt = text("FarbeNettoHaupt", "").ToColor();
-  a.FarbeSteuerKopf = text("FarbeSteuerKopf", "").ToColor();
-  a.FarbeSteuerText = text("FarbeSteuerText", "").ToColor();
-  a.FarbeSteuerHaupt = text("FarbeSteuerHaupt", "").ToColor();
-  a.FarbeBruttoKopf = text("FarbeBruttoKopf", "").ToColor();
-  a.FarbeBruttoText = text("FarbeBruttoText", "").ToColor();
-  a.FarbeBruttoHaupt = text("FarbeBruttoHaupt", "").ToColor();
-  a.settSoundNEU = text("settSoundNEU", "True").ToBoolean();
-  a.settSoundTippen = text("settSoundTippen", "False").ToBoolean();
-  a.settZafoSatz = text("settZafoSatz", "19;7").ToText();
-  a.Bewertung = text("AppBewertung", "").ToDouble();
+  for (const StoredSetting& setting : kStoredSettings) {
+    const GraffitiSettings::Value value =
+        s.GetValue(QString::fromLatin1(setting.key), QString::fromLatin1(setting.defaultText));
+    std::visit(Overloaded{
+                   [&](bool App::*m) { a.*m = value.ToBoolean(); },
+                   [&](Zafo::Color App::*m) { a.*m = value.ToColor(); },
+                   [&](QString App::*m) { a.*m = value.ToText(); },
+                   [&](double App::*m) { a.*m = value.ToDouble(); },
+               },
+               setting.member);
+  }
 }
 
 void Window1::SettingsSpeichern() {
@@ -587,23 +612,17 @@ void Window1::SettingsSpeichern() {
   {
     // All 17 keys in one write of the file, with at most one error box.
     GraffitiSettings::SaveBatch batch(s);
-    s.SetValue(QStringLiteral("settBewertung"), Value(a.settBewertungszufall));
-    s.SetValue(QStringLiteral("settAutoUpdateCheck"), Value(a.settAutoUpdate));
-    s.SetValue(QStringLiteral("settNetto"), Value(a.settNetto));
-    s.SetValue(QStringLiteral("settBrutto"), Value(a.settBrutto));
-    s.SetValue(QStringLiteral("FarbeNettoKopf"), Value::FromColor(a.FarbeNettoKopf));
-    s.SetValue(QStringLiteral("FarbeNettoText"), Value::FromColor(a.FarbeNettoText));
-    s.SetValue(QStringLiteral("FarbeNettoHaupt"), Value::FromColor(a.FarbeNettoHaupt));
-    s.SetValue(QStringLiteral("FarbeSteuerKopf"), Value::FromColor(a.FarbeSteuerKopf));
-    s.SetValue(QStringLiteral("FarbeSteuerText"), Value::FromColor(a.FarbeSteuerText));
-    s.SetValue(QStringLiteral("FarbeSteuerHaupt"), Value::FromColor(a.FarbeSteuerHaupt));
-    s.SetValue(QStringLiteral("FarbeBruttoKopf"), Value::FromColor(a.FarbeBruttoKopf));
-    s.SetValue(QStringLiteral("FarbeBruttoText"), Value::FromColor(a.FarbeBruttoText));
-    s.SetValue(QStringLiteral("FarbeBruttoHaupt"), Value::FromColor(a.FarbeBruttoHaupt));
-    s.SetValue(QStringLiteral("settSoundNEU"), Value(a.settSoundNEU));
-    s.SetValue(QStringLiteral("settSoundTippen"), Value(a.settSoundTippen));
-    s.SetValue(QStringLiteral("settZafoSatz"), Value(a.settZafoSatz));
-    s.SetValue(QStringLiteral("AppBewertung"), Value(a.Bewertung));
+    for (const StoredSetting& setting : kStoredSettings) {
+      const Value value =
+          std::visit(Overloaded{
+                         [&](bool App::*m) { return Value(a.*m); },
+                         [&](Zafo::Color App::*m) { return Value::FromColor(a.*m); },
+                         [&](QString App::*m) { return Value(a.*m); },
+                         [&](double App::*m) { return Value(a.*m); },
+                     },
+                     setting.member);
+      s.SetValue(QString::fromLatin1(setting.key), value);
+    }
   }
   if (a.settLoeschen) s.Erase(true);
 }
