@@ -375,6 +375,39 @@ class TestWindow1 : public QObject {
     Zafo::PanelHandlers::lblSteuerTitel_Opening(w->lblSteuerTitel());
   }
 
+  // The refresh the settings dialog asks for: every panel part repainted, every title
+  // recoloured by the panel-colour rule.
+  void refreshPanelsRepaintsAndRecoloursAllThree() {
+    ::App* a = Zafo::App();
+    QTRY_VERIFY(w->isVisible());
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+      QSet<QObject*> painted;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted.insert(o);
+        return false;
+      }
+    } counter;
+    const QList<Zafo::Canvas*> canvases = {w->canNetto(),  w->canNettoTitel(),
+                                           w->canSteuer(), w->canSteuerTitel(),
+                                           w->canBrutto(), w->canBruttoTitel()};
+    for (Zafo::Canvas* c : canvases) c->installEventFilter(&counter);
+    // Titles unchanged: the panels repaint because the refresh asks them to.
+    w->RefreshPanels();
+    QTRY_COMPARE(counter.painted.size(), canvases.size());
+
+    a->FarbeNettoText = 0x123456;
+    a->FarbeSteuerText = 0x40000000;  // black with transparency: not set
+    a->FarbeBruttoText = 0x010101;
+    w->RefreshPanels();
+    QCOMPARE(w->lblNettoTitel()->TextColor(), Zafo::Color(0x123456));
+    QCOMPARE(w->lblSteuerTitel()->TextColor(), Zafo::PanelTitleDefault);
+    QCOMPARE(w->lblBruttoTitel()->TextColor(), Zafo::Color(0x010101));
+    a->FarbeNettoText = a->FarbeSteuerText = a->FarbeBruttoText = 0;
+    w->RefreshPanels();
+    for (Zafo::Canvas* c : canvases) c->removeEventFilter(&counter);
+  }
+
   void aPartialPaintFillsTheWholeCanvasWithItsAlpha() {
     ::App* a = Zafo::App();
     a->FarbeNettoHaupt = 0x80FF0000;  // red, half transparent

@@ -511,6 +511,21 @@ void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
 }
 void Window1::GraffitiRating1_Closing(GraffitiRating*) {}
 
+void Window1::RefreshPanels() {
+  canNetto()->update();
+  canNettoTitel()->update();
+  lblNettoTitel()->SetTextColor(
+      Zafo::EffectivePanelColor(app().FarbeNettoText, Zafo::PanelTitleDefault));
+  canSteuer()->update();
+  canSteuerTitel()->update();
+  lblSteuerTitel()->SetTextColor(
+      Zafo::EffectivePanelColor(app().FarbeSteuerText, Zafo::PanelTitleDefault));
+  canBrutto()->update();
+  canBruttoTitel()->update();
+  lblBruttoTitel()->SetTextColor(
+      Zafo::EffectivePanelColor(app().FarbeBruttoText, Zafo::PanelTitleDefault));
+}
+
 // ---- Update check
 
 // The automatic check at start; the logic lives in src/update/UpdateCheck.cpp.
@@ -559,13 +574,9 @@ void Window1::Event_Opening() {
   else
     txtBrutto()->setFocus();
 
-  // 7 Title colours, by the panel-colour rule
-  lblNettoTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(a.FarbeNettoText, Zafo::PanelTitleDefault));
-  lblSteuerTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(a.FarbeSteuerText, Zafo::PanelTitleDefault));
-  lblBruttoTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(a.FarbeBruttoText, Zafo::PanelTitleDefault));
+  // 7 Title colours, by the panel-colour rule (the window is not shown yet, so the
+  // repaint part of the refresh has nothing to do)
+  RefreshPanels();
 
   // 8 VAT amount
   lblZafoAnteil()->setText(QStringLiteral("0,00"));

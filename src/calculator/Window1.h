@@ -122,6 +122,10 @@ class Window1 : public QMainWindow {
   virtual void SettingsSpeichern();
   // Reads the 17 stored App properties from the settings store.
   virtual void SettingsLaden();
+
+  // Repaints the three panels (body and header) and recolours their title labels from the
+  // panel colours in App, by the same rule as their opening.
+  void RefreshPanels();
   // Handlers of the store's notifications: an error in a message box, progress to the
   // debug log.
   virtual void SettingsError(GraffitiSettings* store, const QString& message);

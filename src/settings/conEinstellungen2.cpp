@@ -316,8 +316,11 @@ void conEinstellungen2::PressColorButton(int row) {
 }
 
 void conEinstellungen2::SelectColor(int row, Zafo::Color color) {
+  StoreColor(row, Zafo::UserChosenPanelColor(color));
+}
+
+void conEinstellungen2::StoreColor(int row, Zafo::Color stored) {
   const ColorRow& r = kRows[row];
-  const Zafo::Color stored = Zafo::UserChosenPanelColor(color);
   Zafo::App()->*r.property = stored;
   if (r.part == Part::Text)
     Control<Zafo::Label>(name(r.preview))->SetTextColor(stored);
@@ -364,26 +367,8 @@ void conEinstellungen2::ColorPicker9_ColorSelected(ColorSelectionDialog*, Zafo::
 }
 
 void conEinstellungen2::btnResetFarben_Pressed(DesktopCustomButton*) {
-  // Body, header, title text of each panel in turn; the defaults themselves are stored.
-  ::App* app = Zafo::App();
-  app->FarbeNettoHaupt = Zafo::PanelBodyDefault;
-  canNetto()->update();
-  app->FarbeNettoKopf = Zafo::PanelHeaderDefault;
-  canNettoTitel()->update();
-  app->FarbeNettoText = Zafo::PanelTitleDefault;
-  lblNettoTitel()->SetTextColor(Zafo::PanelTitleDefault);
-  app->FarbeSteuerHaupt = Zafo::PanelBodyDefault;
-  canSteuer()->update();
-  app->FarbeSteuerKopf = Zafo::PanelHeaderDefault;
-  canSteuerTitel()->update();
-  app->FarbeSteuerText = Zafo::PanelTitleDefault;
-  lblSteuerTitel()->SetTextColor(Zafo::PanelTitleDefault);
-  app->FarbeBruttoHaupt = Zafo::PanelBodyDefault;
-  canBrutto()->update();
-  app->FarbeBruttoKopf = Zafo::PanelHeaderDefault;
-  canBruttoTitel()->update();
-  app->FarbeBruttoText = Zafo::PanelTitleDefault;
-  lblBruttoTitel()->SetTextColor(Zafo::PanelTitleDefault);
+  // Every colour back to its part's default; the defaults themselves are stored.
+  for (int row = 0; row < 9; ++row) StoreColor(row, defaultOf(kRows[row].part));
 }
 
 // ---- Switches

@@ -121,6 +121,8 @@ class conEinstellungen2 : public SettingsPage {
   // One of the nine colours (row 0..8: net, tax, gross; each header, title text, body).
   void PressColorButton(int row);
   void SelectColor(int row, Zafo::Color color);
+  // Stores the colour of the row in App and shows it in the row's preview.
+  void StoreColor(int row, Zafo::Color stored);
 };
 
 namespace Zafo {

@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "app/App.h"
-#include "calculator/PanelColors.h"
 #include "calculator/RateList.h"
 #include "calculator/Window1.h"
 #include "platform/Anchors.h"
@@ -199,25 +198,15 @@ void frmEinstellungen::scroller_ValueChanged(QScrollBar* bar) {
 }
 
 void frmEinstellungen::Event_Closing() {
-  using namespace Zafo;
-  auto title = [](Color stored) { return EffectivePanelColor(stored, PanelTitleDefault); };
   // The main window is fetched anew for every step; during shutdown it may be gone.
   auto main = [] {
     ::Window1* w = Zafo::Window1();
-    if (!w) throw NilObjectException(QStringLiteral("Kein Hauptfenster"));
+    if (!w) throw Zafo::NilObjectException(QStringLiteral("Kein Hauptfenster"));
     return w;
   };
   if (!Zafo::Window1()) return;
   ::App* app = Zafo::App();
-  main()->canNetto()->update();
-  main()->canNettoTitel()->update();
-  main()->lblNettoTitel()->SetTextColor(title(app->FarbeNettoText));
-  main()->canSteuer()->update();
-  main()->canSteuerTitel()->update();
-  main()->lblSteuerTitel()->SetTextColor(title(app->FarbeSteuerText));
-  main()->canBrutto()->update();
-  main()->canBruttoTitel()->update();
-  main()->lblBruttoTitel()->SetTextColor(title(app->FarbeBruttoText));
+  main()->RefreshPanels();
 
   // The rate list: every part of the text is a row (an empty part an empty row), the
   // first row selected; an empty text leaves an empty box with no row selected.
