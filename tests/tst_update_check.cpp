@@ -129,6 +129,7 @@ class TestUpdateCheck : public QObject {
     QTest::newRow("no answer in time") << 2;
     QTest::newRow("untrusted certificate") << 3;
     QTest::newRow("nobody listening") << 4;
+    QTest::newRow("dripping past the deadline") << 5;
   }
 
   void failedRequestIsSilentAndTheTimerPollsOn() {
@@ -150,6 +151,14 @@ class TestUpdateCheck : public QObject {
       c.baseAddress = QUrl("https://127.0.0.1:1");
       Zafo::SetUpdateServer(c);
     }
+    if (which == 5) {  // never a pause long enough for the time-out between bytes
+      TestResponse drip{200, "OK", "99.0.0.0", "text/plain", TestResponse::Drip};
+      drip.dripMs = 300;
+      server_->Set("/update/jusk_zafo.txt", drip);
+      Zafo::UpdateServerConfig c = LoopbackUpdateServer(*server_, QString(), QString(), 500);
+      c.requestDeadlineMs = 800;
+      Zafo::SetUpdateServer(c);
+    }
     runCheck(1500);
     QVERIFY(timer_->isActive());
     QCOMPARE(window_->windowTitle(), "Zafo. 2024 V22.1.2.0  (Windows)");
@@ -158,6 +167,7 @@ class TestUpdateCheck : public QObject {
     QCOMPARE(updateWindowsShown_, 0);
     // No connection is left behind once the transfer has ended.
     QTRY_VERIFY(window_->findChildren<UpdateClient*>().isEmpty() || which == 2);
+    QVERIFY(!QFile::exists(checkFile()));
   }
 
   void fileOfAnEarlierRunIsNotTaken() {

@@ -112,6 +112,24 @@ class TestUpdateClient : public QObject {
         << TestResponse{200, "OK", QByteArray(200000, 'x'), "application/octet-stream",
                         TestResponse::CloseEarly}
         << qint64(1 << 20) << "";  // the message depends on where Qt notices
+    // Without an announced length the cap holds on the bytes received.
+    QTest::newRow("no length, at the limit")
+        << TestResponse{200, "OK", QByteArray(4096, '1'), "text/plain", TestResponse::NoLength}
+        << qint64(4096) << "";
+    QTest::newRow("no length, over the limit")
+        << TestResponse{200, "OK", QByteArray(4097, '1'), "text/plain", TestResponse::NoLength}
+        << qint64(4096) << "zu groß";
+    QTest::newRow("no length, far over the limit")
+        << TestResponse{200, "OK", QByteArray(3 << 20, 'z'), "application/octet-stream",
+                        TestResponse::NoLength}
+        << qint64(1 << 20) << "zu groß";
+    QTest::newRow("chunked") << TestResponse{200, "OK", QByteArray(5000, 'c'), "text/plain",
+                                             TestResponse::Chunked}
+                             << qint64(1 << 20) << "";
+    QTest::newRow("chunked, over the limit")
+        << TestResponse{200, "OK", QByteArray(300000, 'c'), "application/octet-stream",
+                        TestResponse::Chunked}
+        << qint64(4096) << "zu groß";
   }
 
   void transfer() {
@@ -191,6 +209,85 @@ class TestUpdateClient : public QObject {
     QVERIFY(out.failed);
     QVERIFY2(out.message.contains("nicht innerhalb"), qPrintable(out.message));
     QVERIFY(!QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")));
+  }
+
+  void redirectsStayOnTheUpdateServer_data() {
+    QTest::addColumn<QString>("location");  // %1: the server's port, %2: the other server's
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("same server, relative") << "/file.txt" << true;
+    QTest::newRow("same server, absolute") << "https://127.0.0.1:%1/file.txt" << true;
+    QTest::newRow("other port") << "https://127.0.0.1:%2/file.txt" << false;
+    QTest::newRow("other host name, same port") << "https://localhost:%1/file.txt" << false;
+    QTest::newRow("plain HTTP") << "http://127.0.0.1:%1/file.txt" << false;
+  }
+
+  void redirectsStayOnTheUpdateServer() {
+    QFETCH(QString, location);
+    QFETCH(bool, followed);
+    // The other server holds a certificate the client trusts: only the origin refuses it.
+    TestHttpsServer other(TestPki::Get().localhost);
+    QVERIFY(other.Listen());
+    other.Set("/file.txt", QByteArray("99.0.0.0"));
+    server_->Set("/file.txt", QByteArray("22.1.3.0"));
+    const QByteArray target = QString(location)
+                                  .replace("%1", QString::number(server_->BaseAddress().port()))
+                                  .replace("%2", QString::number(other.BaseAddress().port()))
+                                  .toUtf8();
+    server_->Set("/moved",
+                 TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, target});
+    server_->ClearRequests();
+    auto c = client();
+    const TransferOutcome out = RunTransfer(*c, c->Address("/moved"), "file.txt", 4096);
+    QCOMPARE(out.received, followed);
+    if (followed) {
+      QCOMPARE(ReadFile(out.filePath), QByteArray("22.1.3.0"));
+      QCOMPARE(server_->RequestedPaths(), (QStringList{"/moved", "/file.txt"}));
+    } else {
+      QVERIFY(out.failed);
+      QVERIFY2(out.message.contains("umgeleitet"), qPrintable(out.message));
+      QVERIFY2(out.message.contains(QString::fromUtf8(target)), qPrintable(out.message));
+      QCOMPARE(server_->RequestedPaths(), QStringList{"/moved"});
+      QVERIFY(other.RequestedPaths().isEmpty());
+      QVERIFY(!QFile::exists(UpdateClient::FilePath("file.txt")));
+    }
+  }
+
+  // A server that keeps sending a byte now and then never trips the time-out between
+  // bytes; the deadline ends the request all the same, and only a request given one.
+  void deadlineEndsADrippingAnswer_data() {
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<int>("dripMs");
+    QTest::addColumn<bool>("received");
+    QTest::newRow("dripping past the deadline") << 300 << 100 << false;
+    QTest::newRow("complete within the deadline") << 3000 << 5 << true;
+    QTest::newRow("no deadline") << 0 << 60 << true;
+  }
+
+  void deadlineEndsADrippingAnswer() {
+    QFETCH(int, deadlineMs);
+    QFETCH(int, dripMs);
+    QFETCH(bool, received);
+    TestResponse drip{200, "OK", "22.1.3.0", "text/plain", TestResponse::Drip};
+    drip.dripMs = dripMs;
+    server_->Set("/update/jusk_zafo.txt", drip);
+    auto c = client(2000);  // far longer than any pause between two bytes
+    int failures = 0;
+    connect(c.get(), &UpdateClient::Failed, this, [&] { ++failures; });
+    const TransferOutcome out =
+        RunTransfer(*c, c->Address("/update/jusk_zafo.txt"), "jusk_zafo.txt", 4096, deadlineMs);
+    QCOMPARE(out.received, received);
+    if (received) {
+      QCOMPARE(ReadFile(out.filePath), QByteArray("22.1.3.0"));
+      QTest::qWait(deadlineMs + 100);  // a finished request has no deadline left
+      QCOMPARE(failures, 0);
+    } else {
+      QVERIFY(out.failed);
+      QVERIFY2(out.message.contains("nicht innerhalb von 1 Sekunden vollständig geliefert"),
+               qPrintable(out.message));
+      QVERIFY(!QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")));
+      QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(", ")));
+    }
+    QVERIFY(!c->IsBusy());
   }
 
   void refusesWhatCannotBeStarted() {

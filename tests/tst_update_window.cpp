@@ -202,12 +202,18 @@ class TestUpdateWindow : public QObject {
     QTest::newRow("no answer in time")
         << TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer}
         << "nicht innerhalb";
+    TestResponse drip{200, "OK", "22.1.3.0", "text/plain", TestResponse::Drip};
+    drip.dripMs = 200;  // each pause shorter than the time-out, the whole past the deadline
+    QTest::newRow("dripping past the deadline") << drip << "nicht innerhalb";
   }
 
   void failedSearchIsShownAndClosesTheWindow() {
     QFETCH(TestResponse, response);
     QFETCH(QString, reason);
-    Zafo::SetUpdateServer(LoopbackUpdateServer(*server_, signer_->publicKey, "Zafo Software", 300));
+    Zafo::UpdateServerConfig config =
+        LoopbackUpdateServer(*server_, signer_->publicKey, "Zafo Software", 300);
+    config.requestDeadlineMs = 1000;
+    Zafo::SetUpdateServer(config);
     server_->Set(VersionPath, response);
     frmUpdate* w = open();
     QTRY_VERIFY_WITH_TIMEOUT(!isOpen(), 5000);  // the own timer polls a valid but bad file
@@ -329,6 +335,9 @@ class TestUpdateWindow : public QObject {
                                              << "";
     QTest::newRow("no signature beside it") << "unsigned"
                                             << "HTTP-Status 404";
+    QTest::newRow("signature dripping past the deadline")
+        << "slow signature"
+        << "nicht innerhalb von 1 Sekunden vollständig geliefert";
   }
 
   void failedDownloadIsShownAndLeavesNoInstaller() {
@@ -341,6 +350,16 @@ class TestUpdateWindow : public QObject {
                                                    TestResponse::CloseEarly});
     } else if (caseName == "unsigned") {
       serveInstaller(installer, false);
+    } else if (caseName == "slow signature") {
+      serveInstaller(installer);
+      TestResponse drip = server_->Route("/zafo_setup.exe.minisig");
+      drip.mode = TestResponse::Drip;
+      drip.dripMs = 50;
+      server_->Set("/zafo_setup.exe.minisig", drip);
+      Zafo::UpdateServerConfig config =
+          LoopbackUpdateServer(*server_, signer_->publicKey, "Zafo Software");
+      config.requestDeadlineMs = 1000;
+      Zafo::SetUpdateServer(config);
     }
     frmUpdate* w = windowWithNewVersion();
     QVERIFY(w);

@@ -37,7 +37,8 @@ void StartUpdateCheck(QWidget* window) {
     QObject::connect(client, &UpdateClient::Failed, client, &QObject::deleteLater);
     try {
       client->Get(client->Address(QStringLiteral("/update/jusk_zafo.txt")),
-                  QString::fromLatin1(StartCheckFileName), MaxVersionFileBytes);
+                  QString::fromLatin1(StartCheckFileName), MaxVersionFileBytes,
+                  server.requestDeadlineMs);
     } catch (...) {
       delete client;
       throw;

@@ -6,9 +6,19 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QSslConfiguration>
+#include <QTimer>
 
 #include "platform/Exceptions.h"
 #include "update/UpdateServer.h"
+
+namespace {
+
+QString writingFailure(const QString& path, const QString& reason) {
+  return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace
 
 UpdateClient::UpdateClient(const QUrl& baseAddress, const Zafo::TrustAnchors& trustAnchors,
                            int transferTimeoutMs, QObject* parent)
@@ -16,7 +26,17 @@ UpdateClient::UpdateClient(const QUrl& baseAddress, const Zafo::TrustAnchors& tr
       base_(baseAddress),
       anchors_(trustAnchors),
       timeoutMs_(transferTimeoutMs),
-      manager_(new QNetworkAccessManager(this)) {}
+      manager_(new QNetworkAccessManager(this)),
+      deadline_(new QTimer(this)) {
+  deadline_->setSingleShot(true);
+  connect(deadline_, &QTimer::timeout, this, [this] {
+    if (reply_)
+      fail(QStringLiteral(
+               "Der Update-Server hat die Datei nicht innerhalb von %1 Sekunden vollständig "
+               "geliefert.")
+               .arg((deadline_->interval() + 999) / 1000));
+  });
+}
 
 UpdateClient::~UpdateClient() { Abort(); }
 
@@ -32,7 +52,8 @@ QString UpdateClient::FilePath(const QString& fileName) {
 
 bool UpdateClient::IsBusy() const { return !reply_.isNull(); }
 
-bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxBytes) {
+bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxBytes,
+                       int deadlineMs) {
   if (IsBusy()) return false;
   if (address.scheme() != QLatin1String("https") || address.host().isEmpty())
     throw Zafo::InvalidArgumentException(
@@ -61,6 +82,9 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
   ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
   request.setSslConfiguration(ssl);
   request.setTransferTimeout(timeoutMs_);
+  // Every redirect is checked by onRedirected before it is followed.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::UserVerifiedRedirectPolicy);
 
   file_ = std::move(file);
   address_ = address;
@@ -71,15 +95,18 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
   reply_ = manager_->get(request);
   connect(reply_, &QNetworkReply::sslErrors, this,
           [this](const QList<QSslError>& errors) { sslErrors_ = errors; });
+  connect(reply_, &QNetworkReply::redirected, this, &UpdateClient::onRedirected);
   connect(reply_, &QNetworkReply::readyRead, this, &UpdateClient::onReadyRead);
   connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
     if (statusChecked_) emit ReceivingProgressed(received, total);
   });
   connect(reply_, &QNetworkReply::finished, this, &UpdateClient::onFinished);
+  if (deadlineMs > 0) deadline_->start(deadlineMs);
   return true;
 }
 
 void UpdateClient::Abort() {
+  deadline_->stop();
   if (reply_) {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
@@ -118,6 +145,20 @@ bool UpdateClient::checkStatus() {
   return true;
 }
 
+// Follows a redirect only to the update server's own origin; anywhere else (another host,
+// port or scheme) fails the transfer before anything is asked there.
+void UpdateClient::onRedirected(const QUrl& target) {
+  if (!reply_) return;
+  const QUrl to = address_.resolved(target);
+  if (to.scheme() == base_.scheme() && to.host() == base_.host() &&
+      to.port(443) == base_.port(443)) {
+    emit reply_->redirectAllowed();
+    return;
+  }
+  fail(QStringLiteral("Der Update-Server hat auf eine andere Adresse umgeleitet (%1).")
+           .arg(to.toString(QUrl::RemoveUserInfo).left(200)));
+}
+
 void UpdateClient::onReadyRead() {
   if (!reply_ || !checkStatus() || !reply_) return;
   const QByteArray data = reply_->readAll();
@@ -126,8 +167,7 @@ void UpdateClient::onReadyRead() {
     return;
   }
   if (file_->write(data) != data.size()) {
-    fail(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-             .arg(QDir::toNativeSeparators(file_->fileName()), file_->errorString()));
+    failWriting();
     return;
   }
   written_ += data.size();
@@ -172,6 +212,7 @@ void UpdateClient::onFinished() {
 }
 
 void UpdateClient::finish() {
+  deadline_->stop();
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QUrl address = address_;
   QNetworkReply* reply = reply_;
@@ -181,12 +222,13 @@ void UpdateClient::finish() {
   std::unique_ptr<QSaveFile> file = std::move(file_);
   const QString path = file->fileName();
   if (!file->commit()) {
-    emit Failed(address, QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                             .arg(QDir::toNativeSeparators(path), file->errorString()));
+    emit Failed(address, writingFailure(path, file->errorString()));
     return;
   }
   emit FileReceived(address, status, path);
 }
+
+void UpdateClient::failWriting() { fail(writingFailure(file_->fileName(), file_->errorString())); }
 
 void UpdateClient::fail(const QString& message) {
   const QUrl address = address_;

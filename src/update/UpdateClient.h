@@ -2,11 +2,13 @@
 // and the update window, and for the installer and its signature by the update window.
 //
 // One transfer at a time. The server's certificate must chain to one of the trust anchors
-// and name the host. Only a complete answer with status 200 counts: the body is written
-// under its final name in the update folder only when the whole of it has arrived
-// (QSaveFile), any old copy of that file is removed before the request, and a body larger
-// than the given limit is refused. Every failure is reported through Failed, never as a
-// received file. Destroying the client or calling Abort() ends a running transfer
+// and name the host, and redirects are followed only within the update server's own origin
+// (scheme, host and port of the base address). Only a complete answer with status 200
+// counts: the body is written under its final name in the update folder only when the
+// whole of it has arrived and reached the disk (QSaveFile), any old copy of that file is
+// removed before the request, and a body larger than the given limit is refused, whether
+// or not the server announced its length. Every failure is reported through Failed, never
+// as a received file. Destroying the client or calling Abort() ends a running transfer
 // silently and leaves no file behind.
 #pragma once
 
@@ -23,6 +25,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
+class QTimer;
 
 class UpdateClient : public QObject {
   Q_OBJECT
@@ -35,10 +38,12 @@ class UpdateClient : public QObject {
   QUrl Address(const QString& path) const;
 
   // Starts the GET of an HTTPS address whose body goes into fileName in the update folder,
-  // at most maxBytes long. Returns false (and does nothing) while a transfer is running.
+  // at most maxBytes long. A deadlineMs above 0 bounds the whole request, however steadily
+  // the server sends; the transfer time-out of the constructor only bounds a pause.
+  // Returns false (and does nothing) while a transfer is running.
   // Throws Zafo::IOException or Zafo::InvalidArgumentException when the request cannot be
   // started (no private folder, an old copy that cannot be removed, not HTTPS).
-  bool Get(const QUrl& address, const QString& fileName, qint64 maxBytes);
+  bool Get(const QUrl& address, const QString& fileName, qint64 maxBytes, int deadlineMs = 0);
 
   bool IsBusy() const;
   // Ends a running transfer without any notification; no file is left behind.
@@ -54,16 +59,19 @@ class UpdateClient : public QObject {
   void Failed(const QUrl& address, const QString& message);
 
  private:
+  void onRedirected(const QUrl& target);
   void onReadyRead();
   void onFinished();
   bool checkStatus();
   void fail(const QString& message);
+  void failWriting();
   void finish();
 
   QUrl base_;
   Zafo::TrustAnchors anchors_;
   int timeoutMs_;
   QNetworkAccessManager* manager_;
+  QTimer* deadline_;
   QPointer<QNetworkReply> reply_;
   std::unique_ptr<QSaveFile> file_;
   QUrl address_;

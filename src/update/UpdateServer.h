@@ -22,6 +22,7 @@ struct UpdateServerConfig {
   QUrl baseAddress;               // https://host[:port], files are below it
   TrustAnchors trustAnchors;      // the certificate authorities accepted
   int transferTimeoutMs = 60000;  // a transfer without progress for this long fails
+  int requestDeadlineMs = 60000;  // the version and signature requests end after this long
   QString publisherKey;           // minisign public key (base64); empty refuses all
   QString publisherName;          // must be named in the signature's trusted comment
 

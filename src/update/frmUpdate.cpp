@@ -116,7 +116,7 @@ void frmUpdate::_CreateControls0() {
               try {
                 downloader->Get(QUrl(installerAddress_ + QStringLiteral(".minisig")),
                                 QFileInfo(path).fileName() + QStringLiteral(".minisig"),
-                                MaxSignatureBytes);
+                                MaxSignatureBytes, Zafo::UpdateServer().requestDeadlineMs);
               } catch (const Zafo::RuntimeException& e) {
                 FileDownloader_Failed(downloader, e.Message());
               }
@@ -251,7 +251,8 @@ void frmUpdate::Event_Opening() {
             [this](const QUrl&, const QString& message) { VersionRequest_Failed(message); });
     connect(request, &UpdateClient::FileReceived, request, &QObject::deleteLater);
     request->Get(request->Address(QStringLiteral("/update/jusk_zafo.txt")),
-                 QString::fromLatin1(VersionFileName), MaxVersionFileBytes);
+                 QString::fromLatin1(VersionFileName), MaxVersionFileBytes,
+                 server.requestDeadlineMs);
   } catch (const Zafo::RuntimeException& e) {
     if (versionRequest_ && !versionRequest_->IsBusy()) delete versionRequest_;
     Zafo::MsgBox(e.Message());

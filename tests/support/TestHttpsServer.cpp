@@ -7,6 +7,8 @@
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTimer>
+#include <memory>
 
 namespace ZafoTest {
 
@@ -149,14 +151,47 @@ void TestHttpsServer::serve(QSslSocket* socket) {
     TestResponse response = routes_.value(
         path, TestResponse{404, "Not Found", "<html><body>Not Found</body></html>", "text/html"});
     if (response.mode == TestResponse::NeverAnswer) return;
-    const qsizetype announced = response.mode == TestResponse::CloseEarly
-                                    ? response.body.size() * 2 + 10
-                                    : response.body.size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason +
-                      "\r\nContent-Type: " + response.contentType +
-                      "\r\nContent-Length: " + QByteArray::number(announced) +
-                      "\r\nConnection: close\r\n\r\n";
-    socket->write(head + response.body);
+                      "\r\nContent-Type: " + response.contentType;
+    if (!response.location.isEmpty()) head += "\r\nLocation: " + response.location;
+    switch (response.mode) {
+      case TestResponse::NoLength:
+        break;
+      case TestResponse::Chunked:
+        head += "\r\nTransfer-Encoding: chunked";
+        break;
+      case TestResponse::CloseEarly:
+        head += "\r\nContent-Length: " + QByteArray::number(response.body.size() * 2 + 10);
+        break;
+      default:
+        head += "\r\nContent-Length: " + QByteArray::number(response.body.size());
+    }
+    head += "\r\nConnection: close\r\n\r\n";
+    if (response.mode == TestResponse::Drip) {
+      socket->write(head);
+      auto* timer = new QTimer(socket);
+      auto sent = std::make_shared<qsizetype>(0);
+      connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = response.body] {
+        if (*sent == body.size()) {
+          timer->stop();
+          socket->disconnectFromHost();
+          return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+      });
+      timer->start(response.dripMs);
+      return;
+    }
+    if (response.mode == TestResponse::Chunked) {
+      QByteArray chunked;
+      for (qsizetype at = 0; at < response.body.size(); at += 1000) {
+        const QByteArray piece = response.body.mid(at, 1000);
+        chunked += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+      }
+      socket->write(head + chunked + "0\r\n\r\n");
+    } else {
+      socket->write(head + response.body);
+    }
     socket->disconnectFromHost();
   });
 }

@@ -1,7 +1,9 @@
 // A small HTTPS server on 127.0.0.1 for the tests, with certificates made at test time by a
 // throw-away certificate authority (openssl command line; no key is kept in the
 // repository). It answers GET requests from a table of paths and can misbehave on purpose:
-// never answer, or close the connection before the announced length has been sent.
+// never answer, close the connection before the announced length has been sent, announce
+// no length at all (the end of the body is the end of the connection, or chunked), or send
+// the body one byte at a time.
 #pragma once
 
 #include <QByteArray>
@@ -44,12 +46,21 @@ class TestPki {
 };
 
 struct TestResponse {
-  enum Mode { Normal, NeverAnswer, CloseEarly };
+  enum Mode {
+    Normal,
+    NeverAnswer,
+    CloseEarly,  // announces twice the body's length, sends the body and closes
+    NoLength,    // no Content-Length: the body ends when the connection closes
+    Chunked,     // no Content-Length: chunked transfer coding
+    Drip,        // announces the length, then sends one byte every dripMs
+  };
   int status = 200;
   QByteArray reason = "OK";
   QByteArray body;
   QByteArray contentType = "text/plain";
   Mode mode = Normal;
+  QByteArray location = {};  // sent as the Location header when not empty (redirects)
+  int dripMs = 100;
 };
 
 class TestHttpsServer : public QObject {
@@ -64,6 +75,7 @@ class TestHttpsServer : public QObject {
   void Set(const QString& path, const QByteArray& body) {
     Set(path, TestResponse{200, "OK", body});
   }
+  TestResponse Route(const QString& path) const { return routes_.value(path); }
   void Remove(const QString& path);
   void Clear();
 

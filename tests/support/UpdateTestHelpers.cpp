@@ -21,7 +21,7 @@ Zafo::UpdateServerConfig LoopbackUpdateServer(const TestHttpsServer& server,
 }
 
 TransferOutcome RunTransfer(UpdateClient& client, const QUrl& address, const QString& fileName,
-                            qint64 maxBytes) {
+                            qint64 maxBytes, int deadlineMs) {
   TransferOutcome outcome;
   QObject context;
   QObject::connect(&client, &UpdateClient::FileReceived, &context,
@@ -34,7 +34,7 @@ TransferOutcome RunTransfer(UpdateClient& client, const QUrl& address, const QSt
                      outcome.failed = true;
                      outcome.message = message;
                    });
-  if (!client.Get(address, fileName, maxBytes)) {
+  if (!client.Get(address, fileName, maxBytes, deadlineMs)) {
     outcome.failed = true;
     outcome.message = "busy";
     return outcome;

@@ -27,7 +27,7 @@ struct TransferOutcome {
 
 // Starts client.Get(...) and waits (up to 20 s) for the received or failed notification.
 TransferOutcome RunTransfer(UpdateClient& client, const QUrl& address, const QString& fileName,
-                            qint64 maxBytes);
+                            qint64 maxBytes, int deadlineMs = 0);
 
 QByteArray ReadFile(const QString& path);
 bool WriteFile(const QString& path, const QByteArray& data);
