@@ -1,7 +1,11 @@
 // The version rule, the update client against a loopback HTTPS server, the installer's
 // signature check and the start of a verified installer.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -288,6 +292,72 @@ class TestUpdateClient : public QObject {
       QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(", ")));
     }
     QVERIFY(!c->IsBusy());
+  }
+
+  // The disk refuses the file: a file-size limit (as `ulimit -f` sets it, with SIGXFSZ
+  // ignored so that the write fails instead of ending the process) stands for a full disk
+  // or a quota. The update window in a child process under that limit reports the failed
+  // search or download with the reason, keeps no file and offers no installer.
+  void refusedWritesFailTheTransfer_data() {
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("installerBytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("version file") << qint64(4) << 100
+                                  << "Die Suche nach einer neuen Version ist fehlgeschlagen."
+                                  << "jusk_zafo2.txt";
+    QTest::newRow("installer, its last bytes")
+        << qint64(4096) << 10000 << "Der Download ist fehlgeschlagen."
+        << "zafo_setup.exe";
+    QTest::newRow("installer, in the middle")
+        << qint64(65536) << 300000 << "Der Download ist fehlgeschlagen."
+        << "zafo_setup.exe";
+    QTest::newRow("signature") << qint64(200) << 100 << "Der Download ist fehlgeschlagen."
+                               << "zafo_setup.exe.minisig";
+  }
+
+  void refusedWritesFailTheTransfer() {
+    QFETCH(qint64, limit);
+    QFETCH(int, installerBytes);
+    QFETCH(QString, message);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString installer = dir.filePath("zafo_setup.exe");
+    QVERIFY(WriteFile(installer, QByteArray(installerBytes, 'i')));
+    QVERIFY(signer_->Sign(installer, "publisher:Zafo Software"));
+    QVERIFY(ReadFile(installer + ".minisig").size() > limit || file != "zafo_setup.exe.minisig");
+    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
+    server_->Set("/zafo_setup.exe", ReadFile(installer));
+    server_->Set("/zafo_setup.exe.minisig", ReadFile(installer + ".minisig"));
+    const QString ca = dir.filePath("ca.pem");
+    QVERIFY(WriteFile(ca, TestPki::Get().ca.toPem()));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
+    child.setProcessEnvironment(env);
+    child.setChildProcessModifier([limit] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{rlim_t(limit), rlim_t(limit)};
+      ::setrlimit(RLIMIT_FSIZE, &size);
+    });
+    child.start(ZAFO_UPDATE_DOWNLOAD_HELPER, {server_->BaseAddress().toString(), ca});
+    QVERIFY(child.waitForStarted());
+    // The loopback server runs in this process: wait with the event loop running.
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 40000);
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(out + child.readAllStandardError()));
+    const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+    const QStringList shown = lines.filter(QRegularExpression("^message: "));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith("message: " + message), qPrintable(out));
+    QVERIFY2(shown.first().contains("/" + file + "\" kann nicht geschrieben werden: "),
+             qPrintable(out));
+    QVERIFY2(shown.first().contains(qt_error_string(EFBIG)), qPrintable(out));
+    QVERIFY2(!shown.first().contains("Signatur"), qPrintable(out));
+    QVERIFY2(lines.contains("install 0") || lines.contains("page -1"), qPrintable(out));
+    QVERIFY2(lines.contains("files "), qPrintable(out));  // nothing kept, nothing half-written
   }
 
   void refusesWhatCannotBeStarted() {

@@ -71,8 +71,10 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
       throw Zafo::IOException(QStringLiteral("Die alte Datei \"%1\" kann nicht gelöscht werden: %2")
                                   .arg(QDir::toNativeSeparators(target), old.errorString()));
   }
+  // Unbuffered, so that every write reaches the file at once and a refusal of the disk is
+  // seen with its reason at the write that met it.
   auto file = std::make_unique<QSaveFile>(target);
-  if (!file->open(QIODevice::WriteOnly))
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw Zafo::IOException(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2")
                                 .arg(QDir::toNativeSeparators(target), file->errorString()));
 
@@ -166,9 +168,15 @@ void UpdateClient::onReadyRead() {
     fail(QStringLiteral("Die Antwort des Update-Servers ist zu groß."));
     return;
   }
-  if (file_->write(data) != data.size()) {
-    failWriting();
-    return;
+  // A short write is retried: the attempt that writes nothing reports why (the disk is full,
+  // a quota or a file-size limit is reached).
+  for (qint64 done = 0; done < data.size();) {
+    const qint64 n = file_->write(data.constData() + done, data.size() - done);
+    if (n <= 0) {
+      failWriting();
+      return;
+    }
+    done += n;
   }
   written_ += data.size();
 }
@@ -212,6 +220,12 @@ void UpdateClient::onFinished() {
 }
 
 void UpdateClient::finish() {
+  // QSaveFile commits even when bytes still buffered could not be written: they must have
+  // reached the file before it gets its name.
+  if (!file_->flush()) {
+    failWriting();
+    return;
+  }
   deadline_->stop();
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QUrl address = address_;
