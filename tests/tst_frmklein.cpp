@@ -16,6 +16,7 @@
 #include "platform/WindowRegistry.h"
 #include "settings/conEinstellungen3.h"
 #include "settings/frmEinstellungen.h"
+#include "support/TextShown.h"
 #include "testmain.h"
 
 namespace {
@@ -321,6 +322,33 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->txtBrutto()->text(), QStringLiteral("119,00"));
     activateAgain();
     QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("7"));
+  }
+
+  void longTextsShowWhole() {
+    clearFields();
+    QLineEdit* rate = k->cmbSteuer()->lineEdit();
+    k->cmbSteuer()->setFocus(Qt::TabFocusReason);
+    rate->selectAll();
+    QTest::keyClicks(rate, "19,25");
+    k->txtBrutto()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(k->txtBrutto(), "11925000000");
+    k->txtNetto()->setFocus(Qt::TabFocusReason);  // the gross field is reformatted
+    k->txtNetto()->clearFocus();
+    QCOMPARE(k->txtNetto()->text(), QStringLiteral("10.000.000.000,00"));
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("11.925.000.000,00"));
+    QCOMPARE(k->lblZafoAnteil()->text(), QStringLiteral("1.925.000.000,00"));
+    const QString out = QStringLiteral(ZAFO_BINARY_DIR "/screenshots");
+    QDir().mkpath(out);
+    QVERIFY(k->grab().save(out + "/compact_window_long_texts.png"));
+    for (QLineEdit* field :
+         {rate, static_cast<QLineEdit*>(k->txtNetto()), static_cast<QLineEdit*>(k->txtBrutto())}) {
+      const QString problem = ZafoTest::WholeTextProblem(field);
+      QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    const QString problem = ZafoTest::WholeTextProblem(k->lblZafoAnteil());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    k->cmbSteuer()->setCurrentIndex(0);
+    clearFields();
   }
 
   void focusLossReformats() {

@@ -14,6 +14,7 @@
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowRegistry.h"
+#include "support/TextShown.h"
 #include "testmain.h"
 
 namespace {
@@ -344,6 +345,50 @@ class TestWindow1 : public QObject {
     w->txtNetto()->setFocus();
     QTRY_VERIFY(w->txtNetto()->hasFocus());
     QCOMPARE(w->txtBrutto()->text(), QStringLiteral("1.190,00"));
+  }
+
+  // A typed rate and amounts of ten billion show whole once the focus has left them: from
+  // the first digit to the last, in a smaller font where needed, at the design geometry.
+  void longTextsShowWhole() {
+    resetFields();
+    const QRect rateGeometry = w->cmbSteuer()->geometry();
+    const QRect netGeometry = w->txtNetto()->geometry();
+    QLineEdit* rate = w->cmbSteuer()->lineEdit();
+    w->cmbSteuer()->setFocus();
+    QTRY_VERIFY(w->cmbSteuer()->hasFocus());
+    rate->selectAll();
+    QTest::keyClicks(rate, "19,25");
+    w->txtNetto()->setFocus();
+    QTRY_VERIFY(w->txtNetto()->hasFocus());
+    typeInto(w->txtNetto(), "10000000000");
+    w->txtBrutto()->setFocus();  // the net field is reformatted
+    QTRY_VERIFY(w->txtBrutto()->hasFocus());
+    w->txtBrutto()->clearFocus();
+    QCOMPARE(rate->text(), QStringLiteral("19,25"));
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("10.000.000.000,00"));
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("11.925.000.000,00"));
+    QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("1.925.000.000,00"));
+
+    const QString out = QStringLiteral(ZAFO_BINARY_DIR "/screenshots");
+    QDir().mkpath(out);
+    QVERIFY(w->grab().save(out + "/main_window_long_texts.png"));
+    for (QLineEdit* field :
+         {rate, static_cast<QLineEdit*>(w->txtNetto()), static_cast<QLineEdit*>(w->txtBrutto())}) {
+      const QString problem = ZafoTest::WholeTextProblem(field);
+      QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QVERIFY(w->lblZafoAnteil()->fontMetrics().horizontalAdvance(w->lblZafoAnteil()->text()) >
+            w->lblZafoAnteil()->width());  // drawn smaller than its font
+    const QString problem = ZafoTest::WholeTextProblem(w->lblZafoAnteil());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(w->cmbSteuer()->geometry(), rateGeometry);
+    QCOMPARE(w->txtNetto()->geometry(), netGeometry);
+
+    // Being edited, the field has its design font again.
+    w->txtNetto()->setFocus();
+    QTRY_VERIFY(w->txtNetto()->hasFocus());
+    QCOMPARE(w->txtNetto()->font().pixelSize(), 20);
+    resetFields();
   }
 
   void panelDefaults() {

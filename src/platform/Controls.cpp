@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <algorithm>
 #include <limits>
 
 namespace Zafo {
@@ -158,6 +160,24 @@ void Label::enterEvent(QEnterEvent*) { Event_MouseEnter(); }
 
 void Label::leaveEvent(QEvent*) { Event_MouseExit(); }
 
+void Label::paintEvent(QPaintEvent* event) {
+  const QString shown = text();
+  const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  if (wordWrap() || shown.isEmpty() ||
+      QFontMetricsF(font()).horizontalAdvance(shown) <= box.width()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  const QFont fitted = FittedFont(font(), shown, box.width());
+  Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+  if (QFontMetricsF(fitted).horizontalAdvance(shown) > box.width())
+    align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;  // too wide even so
+  QPainter p(this);
+  p.setFont(fitted);
+  style()->drawItemText(&p, box, int(align) | Qt::TextSingleLine, palette(), isEnabled(), shown,
+                        foregroundRole());
+}
+
 // ---- TextField
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
@@ -166,6 +186,7 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
   setFocusPolicy(Qt::StrongFocus);
   // No length limit (a plain line edit stops at 32767 characters).
   setMaxLength(std::numeric_limits<int>::max());
+  fit_ = new TextFit(this, this);
 }
 
 void TextField::SetColors(Color background, Color text) {
@@ -188,11 +209,17 @@ void TextField::keyReleaseEvent(QKeyEvent* event) {
   if (KeyUp) KeyUp(this, event->text());
 }
 
+void TextField::focusInEvent(QFocusEvent* event) {
+  fit_->Refit();
+  QLineEdit::focusInEvent(event);
+}
+
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // A context menu or a popup that opens from the field does not take the focus away.
   if (event->reason() == Qt::PopupFocusReason) return;
   if (FocusLost) FocusLost(this);
+  fit_->Refit(true);
 }
 
 // ---- ComboBox
@@ -206,9 +233,89 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   // focus out). Here typing never chooses a row: the selected row changes only when the
   // user picks one or the program sets it, and the typed text stays the box's text.
   QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  fit_ = new TextFit(lineEdit(), this);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+  fit_->Refit();
+  QComboBox::focusInEvent(event);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (event->reason() != Qt::PopupFocusReason) fit_->Refit(true);
+}
+
+// ---- TextFit
+
+TextFit::TextFit(QLineEdit* edit, QWidget* focusOwner)
+    : QObject(edit), edit_(edit), focusOwner_(focusOwner), design_(edit->font()) {
+  designInherited_ = !edit->testAttribute(Qt::WA_SetFont);
+  edit->installEventFilter(this);
+  connect(edit, &QLineEdit::textChanged, this, [this] { Refit(); });
+}
+
+void TextFit::Refit(bool focusLeft) {
+  if (applying_) return;
+  const bool editing = focusOwner_->hasFocus();
+  QFont wanted = design_;
+  if (!editing) {
+    // The text area of a line edit: inside its frame and text margins, less the two
+    // pixels Qt keeps at each side, the cursor's pixel and the glyphs' overhangs.
+    QRect area = edit_->contentsRect().marginsRemoved(edit_->textMargins());
+    if (edit_->hasFrame()) {
+      const int frame = edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
+      area.adjust(frame, frame, -frame, -frame);
+    }
+    const QFontMetricsF metrics(design_);
+    const qreal overhangs = std::max<qreal>(0, -metrics.minLeftBearing()) +
+                            std::max<qreal>(0, -metrics.minRightBearing());
+    const qreal width = area.width() - 5 - overhangs;
+    wanted = FittedFont(design_, edit_->text(), width);
+    // A text that fits shows whole wherever the cursor stands; one that is too wide even
+    // in the smallest font shows from its start. The cursor moves only then, or when the
+    // focus has left: a text typed without the focus is not put in front.
+    if (focusLeft || QFontMetricsF(wanted).horizontalAdvance(edit_->text()) > width)
+      edit_->setCursorPosition(0);
+  }
+  // A design font that came from the parent is given back as "follow the parent".
+  const bool inherit = designInherited_ && wanted == design_;
+  if (edit_->font() == wanted && edit_->testAttribute(Qt::WA_SetFont) == !inherit) return;
+  applying_ = true;
+  edit_->setFont(inherit ? QFont() : wanted);
+  applying_ = false;
+}
+
+bool TextFit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_) {
+    if (event->type() == QEvent::FontChange && !applying_) {
+      design_ = edit_->font();
+      designInherited_ = !edit_->testAttribute(Qt::WA_SetFont);
+      Refit();
+    } else if (event->type() == QEvent::Resize) {
+      Refit();
+    }
+  }
+  return false;
 }
 
 // ---- helpers
+
+QFont FittedFont(QFont font, const QString& text, qreal width) {
+  auto smaller = [&font] {
+    if (font.pixelSize() > 0) {
+      if (font.pixelSize() <= 8) return false;
+      font.setPixelSize(font.pixelSize() - 1);
+    } else {
+      if (font.pointSizeF() <= 6) return false;
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return true;
+  };
+  while (QFontMetricsF(font).horizontalAdvance(text) > width && smaller()) {
+  }
+  return font;
+}
 
 QFont SystemFont(int size, bool bold) {
   QFont f = QApplication::font();

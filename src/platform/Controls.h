@@ -58,7 +58,9 @@ class Canvas : public QWidget {
 
 // A text label: plain text (never interpreted as markup), not selectable, no focus.
 // Its mouse events go to overridable Event_ members whose default bodies raise the
-// handlers; hyperlink labels override them.
+// handlers; hyperlink labels override them. A single-line text wider than the label is
+// drawn in a smaller font until it fits (its font property stays), and from its start if
+// it is too wide even then.
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -94,15 +96,20 @@ class Label : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool pressClaimed_ = false;
   bool opened_ = false;
 };
 
+class TextFit;
+
 // A single-line text field. KeyDown gets each pressed key's text and returns True to keep
 // the key from the field; KeyUp gets each released key's text; FocusLost runs when the
 // keyboard focus leaves the field. Setting the text from code raises none of them.
+// While the field has no focus its text shows from its start, in a smaller font where the
+// text is wider than the field (TextFit).
 class TextField : public QLineEdit {
   Q_OBJECT
  public:
@@ -117,16 +124,56 @@ class TextField : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TextFit* fit_;
 };
 
 // An editable combo box as the windows use it: typed text is never added as a row, never
-// completed and never selects a row, not even one of the same text.
+// completed and never selects a row, not even one of the same text. Its text fits as a
+// text field's does.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent = nullptr);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TextFit* fit_;
 };
+
+// Keeps the text of a line edit whole while it is not being edited (its focus owner has
+// no focus): scrolled to its start, and in a font made smaller (FittedFont) where the
+// text is wider than the line edit. While it is edited, the line edit has the font the
+// window gave it. The geometry never changes.
+class TextFit : public QObject {
+  Q_OBJECT
+ public:
+  TextFit(QLineEdit* edit, QWidget* focusOwner);
+
+  // Applies the rule for the current text and focus; focusLeft when the focus owner has
+  // just lost the focus (the text then shows from its start).
+  void Refit(bool focusLeft = false);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* edit_;
+  QWidget* focusOwner_;
+  QFont design_;  // the font the window set (or the line edit inherited)
+  bool designInherited_ = true;
+  bool applying_ = false;
+};
+
+// font made smaller step by step (a pixel, or half a point) until text is at most width
+// wide, down to 8 pixels or 6 points; font itself where the text fits.
+QFont FittedFont(QFont font, const QString& text, qreal width);
 
 // Fonts of the design: the platform's user-interface font at a size in logical pixels
 // (0: the platform's default size).

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Controls.h"
+
 namespace {
 
 // A five-pointed star inside a square of the given size at (x, y), point upwards.
@@ -186,20 +188,7 @@ void GraffitiRating::paintEvent(QPaintEvent*) {
     // The text keeps its size where it fits; a longer one is set smaller rather than cut.
     const QString text = DisplayText();
     const QRect box = rect().adjusted(int(kPadding), 0, -int(kPadding), 0);
-    QFont font = EffectiveFont();
-    auto smaller = [&font] {
-      if (font.pixelSize() > 0) {
-        if (font.pixelSize() <= 8) return false;
-        font.setPixelSize(font.pixelSize() - 1);
-      } else {
-        if (font.pointSizeF() <= 6) return false;
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-      }
-      return true;
-    };
-    while (QFontMetricsF(font).horizontalAdvance(text) > box.width() && smaller()) {
-    }
-    p.setFont(font);
+    p.setFont(Zafo::FittedFont(EffectiveFont(), text, box.width()));
     p.setPen(Zafo::ToQColor(textColor_));
     p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
   }
