@@ -1,9 +1,27 @@
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QtTest>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "testmain.h"
+
+namespace {
+// Records the text of every menu separator that the style is asked to draw.
+class SeparatorRecorder : public QProxyStyle {
+ public:
+  QStringList separatorTexts;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuItem)
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+          item && item->menuItemType == QStyleOptionMenuItem::Separator)
+        const_cast<SeparatorRecorder*>(this)->separatorTexts << item->text;
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+}  // namespace
 
 class TestApp : public QObject {
   Q_OBJECT
@@ -71,6 +89,18 @@ class TestApp : public QObject {
     QVERIFY(bar->ItemByName("FileQuit")->shortcut().isEmpty());
     QCOMPARE(bar->ItemByName("FileQuit")->text(), QStringLiteral("E&xit"));
     QCOMPARE(bar->ItemByName("EditSelectAll")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+  }
+
+  void editMenuSeparatorsAreDrawnAsPlainLines() {
+    // The caption "-" stays, but the style draws no label on the separator lines.
+    QMenu* edit = Zafo::MainMenuBar()->MenuByName("EditMenu");
+    SeparatorRecorder style;
+    edit->setStyle(&style);
+    const auto restore = qScopeGuard([edit] { edit->setStyle(nullptr); });
+    edit->ensurePolished();
+    edit->adjustSize();
+    edit->grab();
+    QCOMPARE(style.separatorTexts, (QStringList{QString(), QString()}));
   }
 };
 

@@ -8,9 +8,28 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyleOptionMenuItem>
 #include <QTextEdit>
 
 #include "platform/Shutdown.h"
+
+namespace {
+
+// A menu whose separator items are drawn as plain lines. A separator keeps its caption
+// ("-"), but styles draw the text of a separator as a section label; the drawing leaves
+// it out.
+class PlainSeparatorMenu : public QMenu {
+ public:
+  using QMenu::QMenu;
+
+ protected:
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+    QMenu::initStyleOption(option, action);
+    if (action->isSeparator()) option->text.clear();
+  }
+};
+
+}  // namespace
 
 MainMenuBar::MainMenuBar() { Constructor(); }
 
@@ -21,7 +40,7 @@ void MainMenuBar::Constructor() {
 }
 
 QMenu* MainMenuBar::addNamedMenu(const QString& name, const QString& caption) {
-  auto* menu = new QMenu(this);
+  auto* menu = new PlainSeparatorMenu(this);
   menu->setObjectName(name);
   menu->setTitle(caption);
   menu->menuAction()->setObjectName(name);
