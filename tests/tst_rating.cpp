@@ -9,19 +9,24 @@
 class TestRating : public QObject {
   Q_OBJECT
  private slots:
-  void valueIsClampedAndNotifiedOncePerChange_data() {
+  // A value set that differs from the stored one is stored clamped and always notified,
+  // also when the clamped value is the one already stored; the stored value itself set
+  // again notifies nothing.
+  void valueIsClampedAndNotifiedWhenItDiffers_data() {
     QTest::addColumn<double>("set");
     QTest::addColumn<double>("stored");
-    QTest::newRow("half step") << 3.5 << 3.5;
-    QTest::newRow("zero") << 0.0 << 0.0;
-    QTest::newRow("above five") << 7.0 << 5.0;
-    QTest::newRow("below none") << -3.0 << -1.0;
-    QTest::newRow("not a number") << std::nan("") << -1.0;
-    QTest::newRow("off the grid, from a file") << 2.3 << 2.3;
+    QTest::addColumn<int>("againNotifies");  // notifications of the same value set again
+    QTest::newRow("half step") << 3.5 << 3.5 << 0;
+    QTest::newRow("zero") << 0.0 << 0.0 << 0;
+    QTest::newRow("above five") << 7.0 << 5.0 << 1;
+    QTest::newRow("below none") << -3.0 << -1.0 << 1;
+    QTest::newRow("not a number") << std::nan("") << -1.0 << 1;
+    QTest::newRow("off the grid, from a file") << 2.3 << 2.3 << 0;
   }
-  void valueIsClampedAndNotifiedOncePerChange() {
+  void valueIsClampedAndNotifiedWhenItDiffers() {
     QFETCH(double, set);
     QFETCH(double, stored);
+    QFETCH(int, againNotifies);
     GraffitiRating r;
     r.SetValue(4.0);
     QSignalSpy spy(&r, &GraffitiRating::ValueChange);
@@ -29,17 +34,11 @@ class TestRating : public QObject {
     QCOMPARE(r.Value(), stored);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().value<GraffitiRating*>(), &r);
-    r.SetValue(set);  // the same value again: nothing
-    QCOMPARE(spy.count(), 1);
-  }
-
-  void clampedToTheCurrentValueRaisesNothing() {
-    GraffitiRating r;
-    r.SetValue(5);
-    QSignalSpy spy(&r, &GraffitiRating::ValueChange);
-    r.SetValue(9);
-    QCOMPARE(spy.count(), 0);
-    QCOMPARE(r.Value(), 5.0);
+    r.SetValue(set);
+    QCOMPARE(r.Value(), stored);
+    QCOMPARE(spy.count(), 1 + againNotifies);
+    r.SetValue(stored);  // the stored value itself: nothing
+    QCOMPARE(spy.count(), 1 + againNotifies);
   }
 
   void startsUnratedShowingTheCaption() {

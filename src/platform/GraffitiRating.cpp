@@ -51,10 +51,10 @@ GraffitiRating::GraffitiRating(QWidget* parent) : QWidget(parent) {
 GraffitiRating::~GraffitiRating() = default;
 
 void GraffitiRating::SetValue(double value) {
-  if (std::isnan(value)) value = NotRated;
-  value = std::clamp(value, NotRated, MaximumValue);
+  // The value given is compared, then clamped: a value out of range is a change even when
+  // it clamps to the stored one. Not a number differs from every value and means -1.
   if (value == value_) return;
-  value_ = value;
+  value_ = std::isnan(value) ? NotRated : std::clamp(value, NotRated, MaximumValue);
   update();
   emit ValueChange(this);
 }

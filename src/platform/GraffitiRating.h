@@ -1,8 +1,8 @@
 // Star-rating control: 0 to 5 stars in half steps, or -1 for "not rated".
 //
-// The value is a double kept within -1..5. Setting a different value (from code or by a
-// click) stores it clamped, redraws and raises ValueChange; setting the value it already
-// has does nothing. A click on the stars sets 0 to 5 in half steps; the user cannot set -1.
+// The value is a double kept within -1..5. Setting a value that differs from the stored
+// one (from code or by a click) stores it clamped, redraws and raises ValueChange, also
+// when the clamped value is the stored one; setting the stored value does nothing. A click on the stars sets 0 to 5 in half steps; the user cannot set -1.
 //
 // View 0 is the compact view: the control shows its text (Caption while the value is -1,
 // otherwise ValueFormat with "%1" replaced by the value) and draws the five stars instead
