@@ -253,14 +253,14 @@ class TestServices : public QObject {
     QVERIFY(Zafo::OpenURL(QStringLiteral("mailto:a@example.org?subject=A%20B")));
     QCOMPARE(ZafoTest::openedURLs(), QStringList{"mailto:a@example.org?subject=A%20B"});
 
-    // Without the recorder, an address that nothing on the system opens gets a message,
-    // and a mailto: address is shown without its subject and body.
+    // Without the recorder, an address that nothing on the system opens gets a message
+    // that shows the whole address, its query included.
     Zafo::SetUrlOpenerHook(nullptr);
     ZafoTest::shownMessages().clear();
     QVERIFY(!Zafo::OpenURL(QStringLiteral("zafo-no-handler:a@example.org?subject=A%20B")));
     QCOMPARE(ZafoTest::shownMessages(),
              QStringList{"Die Adresse konnte nicht geöffnet werden:\r\n\r\n"
-                         "zafo-no-handler:a@example.org"});
+                         "zafo-no-handler:a@example.org?subject=A%20B"});
     ZafoTest::installRecorders();
 
     ZafoTest::clipboardWrites().clear();

@@ -21,10 +21,9 @@ bool OpenURL(const QString& address) {
     return true;
   }
   if (QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode))) return true;
-  // Nothing on this system opens the address: say so instead of doing nothing. A mailto:
-  // address is shown without its subject and body.
-  MsgBox(QStringLiteral("Die Adresse konnte nicht geöffnet werden:\r\n\r\n") +
-         address.section(QLatin1Char('?'), 0, 0));
+  // Nothing on this system opens the address: say so instead of doing nothing, with the
+  // whole address, so that the user can still use it by hand.
+  MsgBox(QStringLiteral("Die Adresse konnte nicht geöffnet werden:\r\n\r\n") + address);
   return false;
 }
 
