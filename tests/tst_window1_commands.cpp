@@ -536,13 +536,23 @@ class TestWindow1Commands : public QObject {
     a->settSoundNEU = true;
   }
 
-  // A command that fails ends silently, with its earlier steps done.
+  // A command that fails ends silently, with its earlier steps done, whatever the kind of
+  // its failure.
+  void failingCommandEndsSilently_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("the program's own") << 0;
+    QTest::newRow("standard library") << 1;
+    QTest::newRow("anything else") << 2;
+  }
   void failingCommandEndsSilently() {
+    QFETCH(int, kind);
     fill("100", "19,00", "119,00", "19");
     Zafo::App()->settSoundNEU = true;
     ZafoTest::shownMessages().clear();
-    Zafo::SetSoundHook([](const QString&) {
-      throw Zafo::RuntimeException(QStringLiteral("keine Tondatei"));
+    Zafo::SetSoundHook([kind](const QString&) {
+      if (kind == 0) throw Zafo::RuntimeException(QStringLiteral("keine Tondatei"));
+      if (kind == 1) throw std::bad_alloc();
+      throw 42;
     });
     press(bar()->tbNeu);
     ZafoTest::installRecorders();

@@ -131,7 +131,8 @@ void Window1::Toolbar11_Opening(Zafo::Toolbar* toolbar) {
 }
 
 void Window1::Toolbar11_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton* item) {
-  // A failing command ends silently; what it has done so far stays done.
+  // A failing command ends silently, whatever its failure; what it has done so far stays
+  // done.
   try {
     const QString name = item->Name();
     if (name == QLatin1String("tbNeu")) {
@@ -159,7 +160,7 @@ void Window1::Toolbar11_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton* item) {
     } else if (name == QLatin1String("tbHilfe")) {
       if (::frmHilfe* help = Zafo::frmHilfe()) help->Show();
     }
-  } catch (const Zafo::RuntimeException&) {
+  } catch (...) {
   }
 }
 
