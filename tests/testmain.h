@@ -43,6 +43,12 @@ inline QStringList& playedSounds() {
   static QStringList list;
   return list;
 }
+// What the real sound players did while the hook above was unset: "start <file> <player>"
+// and "stop <file> <player>" (a stop of a player that was still playing), oldest first.
+inline QStringList& soundPlayerEvents() {
+  static QStringList list;
+  return list;
+}
 // Addresses handed to the system's URL opener.
 inline QStringList& openedURLs() {
   static QStringList list;
@@ -90,6 +96,14 @@ inline void installRecorders() {
     return dialogAnswer() ? dialogAnswer()(d) : &d.CancelButton;
   });
   Zafo::SetSoundHook([](const QString& path) { playedSounds().append(path); });
+  Zafo::SetSoundPlayerObserver([](Zafo::SoundPlayerEvent event, const QString& path, int player) {
+    soundPlayerEvents().append(QStringLiteral("%1 %2 %3")
+                                   .arg(event == Zafo::SoundPlayerEvent::Started
+                                            ? QLatin1String("start")
+                                            : QLatin1String("stop"),
+                                        path.section(QLatin1Char('/'), -1))
+                                   .arg(player));
+  });
   Zafo::SetUrlOpenerHook([](const QString& a) { openedURLs().append(a); });
   Zafo::SetClipboardHook([](const QString& t) { clipboardWrites().append(t); });
   Zafo::SetColorSelectionHook(

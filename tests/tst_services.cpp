@@ -114,17 +114,30 @@ class TestServices : public QObject {
     QVERIFY(!Zafo::PlaySoundFile(dir.filePath(QStringLiteral("missing.mp3"))));
     QCOMPARE(Zafo::SoundPlayerCount(), before);
     QVERIFY(Zafo::PlaySoundFile(wav));
-    QVERIFY(Zafo::PlaySoundFile(wav));  // again at once: the same player starts over
     QVERIFY(Zafo::PlaySoundFile(garbage));
-    QCOMPARE(Zafo::SoundPlayerCount(), before + 2);
-    QTest::qWait(300);
-    QVERIFY(Zafo::PlaySoundFile(wav));
     QCOMPARE(Zafo::SoundPlayerCount(), before + 2);
     // The shipped sounds, as the windows play them.
     for (const char* name :
          {"mech-keyboard-02-102918.mp3", "announcement-sound-21466.mp3", "sonar-ping-95840.mp3"})
       QVERIFY(Zafo::PlayResourceSound(QString::fromLatin1(name)));
     QCOMPARE(Zafo::SoundPlayerCount(), before + 5);
+    QTest::qWait(300);
+  }
+
+  void aSoundPlayedAgainOverlapsItself() {
+    // A sound played again while it plays starts on a further player; only when all of a
+    // file's players play is the one that started first cut off and started over.
+    Zafo::SetSoundHook(nullptr);
+    const auto restore = qScopeGuard([] { ZafoTest::installRecorders(); });
+    QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("click.wav"));
+    writeWav(wav);
+    ZafoTest::soundPlayerEvents().clear();
+    for (int i = 0; i < 6; ++i) QVERIFY(Zafo::PlaySoundFile(wav));
+    QCOMPARE(ZafoTest::soundPlayerEvents(),
+             (QStringList{"start click.wav 0", "start click.wav 1", "start click.wav 2",
+                          "start click.wav 3", "stop click.wav 0", "start click.wav 0",
+                          "stop click.wav 1", "start click.wav 1"}));
     QTest::qWait(300);
   }
 

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -293,6 +294,27 @@ class TestWindow1 : public QObject {
     QCOMPARE(grossWhenPlayed, QStringLiteral("11,90"));
     Zafo::App()->settSoundTippen = false;
     Zafo::SetSoundHook(nullptr);
+  }
+
+  void keySoundPlaysOnceForEachReleaseWithoutCuttingOff() {
+    // Real players: a release 20 ms after the last one starts the sound again without
+    // stopping the one that still plays.
+    resetFields();
+    Zafo::SetSoundHook(nullptr);
+    const auto restore = qScopeGuard([] {
+      Zafo::App()->settSoundTippen = false;
+      ZafoTest::installRecorders();
+    });
+    Zafo::App()->settSoundTippen = true;
+    ZafoTest::soundPlayerEvents().clear();
+    QTest::keyClick(w->txtNetto(), '1');
+    QTest::qWait(20);
+    QTest::keyClick(w->txtNetto(), '2');
+    const QStringList events = ZafoTest::soundPlayerEvents();
+    QCOMPARE(events.filter(QStringLiteral("start mech-keyboard-02-102918.mp3 ")).size(), 2);
+    QCOMPARE(events.filter(QStringLiteral("stop ")), QStringList());
+    QCOMPARE(w->txtBrutto()->text(), QStringLiteral("14,28"));
+    QTest::qWait(300);
   }
 
   void returnIsSwallowed() {

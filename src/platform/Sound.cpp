@@ -16,6 +16,17 @@ SoundHook& hook() {
   return h;
 }
 
+SoundPlayerObserver& observer() {
+  static SoundPlayerObserver o;
+  return o;
+}
+
+void observe(int event, const char16_t* path, int length, int player) {
+  if (observer())
+    observer()(event ? SoundPlayerEvent::Started : SoundPlayerEvent::Stopped,
+               QString(reinterpret_cast<const QChar*>(path), length), player);
+}
+
 // The sound module (Qt Multimedia and the audio libraries) beside the executable, loaded on
 // the first sound and kept for the rest of the run. Without it no sound plays.
 struct SoundModule {
@@ -34,9 +45,12 @@ const SoundModule& module() {
     auto play = reinterpret_cast<ZafoSoundPlayFunction>(library.resolve("zafo_sound_play"));
     auto count = reinterpret_cast<ZafoSoundPlayerCountFunction>(
         library.resolve("zafo_sound_player_count"));
-    if (play && count) {
+    auto setObserver =
+        reinterpret_cast<ZafoSoundSetObserverFunction>(library.resolve("zafo_sound_set_observer"));
+    if (play && count && setObserver) {
       m.play = play;
       m.playerCount = count;
+      setObserver(observe);
     }
     return m;
   }();
@@ -49,6 +63,8 @@ bool moduleAsked = false;
 }  // namespace
 
 void SetSoundHook(SoundHook h) { hook() = std::move(h); }
+
+void SetSoundPlayerObserver(SoundPlayerObserver o) { observer() = std::move(o); }
 
 int SoundPlayerCount() {
   return moduleAsked && module().playerCount ? module().playerCount() : 0;
