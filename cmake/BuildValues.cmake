@@ -1,5 +1,5 @@
 # Hosts, addresses and keys that belong to a particular build. The defaults use reserved
-# .example hosts; the publisher key default verifies nothing, so an unconfigured build
+# .example hosts; the publisher key list is empty by default, so an unconfigured build
 # refuses every installer.
 set(ZAFO_UPDATE_SERVER   "https://update.zafo.example" CACHE STRING "Base address of the update server")
 set(ZAFO_MAKER_SITE      "https://www.zafo.example" CACHE STRING "The maker's web site (the product's home page is its /freeware/zafo/)")
@@ -12,7 +12,11 @@ set(ZAFO_FEEDBACK_ADDRESS "feedback@zafo.example" CACHE STRING "Address of the f
 set(ZAFO_COMPANY_NAME    "Zafo Software" CACHE STRING "The maker's company name")
 set(ZAFO_FILE_DESCRIPTION "Zafo. 2024 - Mehrwertsteuerrechner" CACHE STRING "The program's file description")
 set(ZAFO_PUBLISHER_NAME  "Zafo Software" CACHE STRING "Publisher named in the installer signature's trusted comment")
-set(ZAFO_PUBLISHER_KEY   "" CACHE STRING "minisign public key (base64) of the installer publisher; empty refuses every installer")
+# The publisher's minisign public keys (base64, the second line of a minisign .pub file),
+# a CMake list: a signature by any of them counts. To rotate a key, ship a build that lists
+# the new key beside the old one, sign the next installers with the new key, and drop the
+# old key from a later build.
+set(ZAFO_PUBLISHER_KEYS  "" CACHE STRING "minisign public keys (base64, separated by ;) of the installer publisher; empty refuses every installer")
 # The about window's credits.
 set(ZAFO_MAKER_ADDRESS   "Erika und Max Mustermann|Musterstraße 1|12345 Musterstadt||Tel. 01234 567890 – kein Telefonsupport" CACHE STRING "The maker's address block in the about window, lines separated by |")
 set(ZAFO_MAKER_MAIL      "info@zafo.example" CACHE STRING "The maker's e-mail address")

@@ -1,5 +1,4 @@
-// The version rule, the update client against a loopback HTTPS server, the installer's
-// signature check and the start of a verified installer.
+// The version rule and the update client against a loopback HTTPS server.
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -14,8 +13,6 @@
 #include "support/TestSigner.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"
-#include "update/InstallerSignature.h"
-#include "update/InstallerStart.h"
 #include "update/UpdateClient.h"
 #include "update/VersionRule.h"
 
@@ -168,19 +165,6 @@ class TestUpdateClient : public QObject {
     QVERIFY(!QFile::exists(target));
   }
 
-  void updateFolderIsPrivate() {
-    const QString folder = Zafo::UpdateFolder();
-    QVERIFY(folder.startsWith(home_.path()));
-    QCOMPARE(QFileInfo(folder).permissions() &
-                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                      QFileDevice::ExeOther);
-    Zafo::UpdateFolder();  // takes the rights of others away again
-    QVERIFY(!(QFileInfo(folder).permissions() & QFileDevice::ReadOther));
-  }
-
   void certificateMustBeTrustedAndNameTheHost_data() {
     QTest::addColumn<int>("which");
     QTest::newRow("unknown authority") << 0;
@@ -324,7 +308,7 @@ class TestUpdateClient : public QObject {
     QTemporaryDir dir;
     const QString installer = dir.filePath("zafo_setup.exe");
     QVERIFY(WriteFile(installer, QByteArray(installerBytes, 'i')));
-    QVERIFY(signer_->Sign(installer, "publisher:Zafo Software"));
+    QVERIFY(signer_->Sign(installer, InstallerComment("22.1.3.0")));
     QVERIFY(ReadFile(installer + ".minisig").size() > limit || file != "zafo_setup.exe.minisig");
     server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
     server_->Set("/zafo_setup.exe", ReadFile(installer));
@@ -401,92 +385,6 @@ class TestUpdateClient : public QObject {
     QVERIFY(out.received);
     QVERIFY(!steps.isEmpty());
     QCOMPARE(steps.last(), (QPair<qint64, qint64>(300000, 300000)));
-  }
-
-  void signature_data() {
-    QTest::addColumn<QString>("caseName");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("signed by the publisher") << "good" << true << "";
-    QTest::newRow("publisher among other fields") << "fields" << true << "";
-    QTest::newRow("file changed after signing") << "tampered" << false << "verändert";
-    QTest::newRow("no signature file") << "unsigned" << false << "keine Signatur";
-    QTest::newRow("signed by another key") << "otherkey" << false << "nicht mit dem Schlüssel";
-    QTest::newRow("another publisher named") << "otherpublisher" << false << "nicht als Programm";
-    QTest::newRow("publisher only as a prefix") << "prefix" << false << "nicht als Programm";
-    QTest::newRow("trusted comment edited") << "comment" << false << "ungültig";
-    QTest::newRow("legacy signature") << "legacy" << false << "nicht unterstützt";
-    QTest::newRow("garbage signature") << "garbage" << false << "ungültig";
-    QTest::newRow("unconfigured build") << "nokey" << false << "keinen Herausgeber-Schlüssel";
-    QTest::newRow("no publisher name") << "noname" << false << "keinen Herausgeber-Schlüssel";
-  }
-
-  void signature() {
-    QFETCH(QString, caseName);
-    QFETCH(bool, accepted);
-    QFETCH(QString, reason);
-    QTemporaryDir dir;
-    const QString file = dir.filePath("zafo_setup.exe");
-    const QString sig = file + ".minisig";
-    QVERIFY(WriteFile(file, QByteArray(100000, 'i') + "installer"));
-    QString key = signer_->publicKey;
-    QString name = "Zafo Software";
-    QString comment = "publisher:Zafo Software";
-    if (caseName == "fields") comment = "timestamp:1712562886\tpublisher:Zafo Software\tfile:x";
-    if (caseName == "otherpublisher") comment = "publisher:Someone Else";
-    if (caseName == "prefix") comment = "publisher:Zafo Software GmbH";
-    if (caseName != "unsigned") {
-      if (caseName == "otherkey") {
-        TestSigner other;
-        QVERIFY(other.Sign(file, comment));
-      } else {
-        QVERIFY(signer_->Sign(file, comment, caseName == "legacy"));
-      }
-    }
-    if (caseName == "tampered") QVERIFY(WriteFile(file, QByteArray(100000, 'i') + "installes"));
-    if (caseName == "comment") {
-      QByteArray text = ReadFile(sig);
-      text.replace("publisher:Zafo Software", "publisher:Zafo Softwarf");
-      QVERIFY(WriteFile(sig, text));
-      name = "Zafo Softwarf";
-    }
-    if (caseName == "garbage") QVERIFY(WriteFile(sig, "untrusted comment: x\nAAAA\n"));
-    if (caseName == "nokey") key.clear();
-    if (caseName == "noname") name.clear();
-    const Zafo::SignatureCheck check = Zafo::VerifyInstallerSignature(file, sig, key, name);
-    QCOMPARE(check.ok, accepted);
-    QVERIFY2(check.reason.contains(reason), qPrintable(check.reason));
-  }
-
-  void verifiedInstallerStartsWithoutArguments() {
-    const QString installer = UpdateClient::FilePath("zafo_setup.exe");
-    QFile::remove(installer);
-    QVERIFY(QFile::copy(ZAFO_INSTALLER_FIXTURE, installer));
-    QFile::setPermissions(installer, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QVERIFY(signer_->Sign(installer, "publisher:Zafo Software"));
-    const Zafo::InstallerStartResult result =
-        Zafo::VerifyAndStartInstaller(installer, signer_->publicKey, "Zafo Software");
-    QVERIFY2(result.started, qPrintable(result.message));
-    QTRY_COMPARE(ReadFile(installer + ".ran"), QByteArray("arguments=0\n"));
-  }
-
-  void refusedInstallerIsDeletedAndNotStarted() {
-    const QString installer = UpdateClient::FilePath("zafo_setup.exe");
-    QFile::remove(installer);
-    QVERIFY(QFile::copy(ZAFO_INSTALLER_FIXTURE, installer));
-    QVERIFY(signer_->Sign(installer, "publisher:Zafo Software"));
-    QFile f(installer);
-    QVERIFY(f.open(QIODevice::Append));
-    f.write("x");
-    f.close();
-    const Zafo::InstallerStartResult result =
-        Zafo::VerifyAndStartInstaller(installer, signer_->publicKey, "Zafo Software");
-    QVERIFY(!result.started);
-    QVERIFY2(result.message.contains("gelöscht"), qPrintable(result.message));
-    QVERIFY(!QFile::exists(installer));
-    QVERIFY(!QFile::exists(installer + ".minisig"));
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(installer + ".ran"));
   }
 };
 

@@ -57,17 +57,21 @@ class TestUpdateInstall : public QObject {
     QVERIFY2(TestPki::Get().error.isEmpty(), qPrintable(TestPki::Get().error));
     TestHttpsServer server(TestPki::Get().localhost);
     QVERIFY(server.Listen());
-    TestSigner signer;
+    TestSigner oldKey, signer;  // the build lists the old key and the new one, which signs
     QVERIFY2(signer.error.isEmpty(), qPrintable(signer.error));
+    QVERIFY2(oldKey.error.isEmpty(), qPrintable(oldKey.error));
 
     QTemporaryDir dir;
     const QString signedCopy = dir.filePath("zafo_setup.exe");
     QVERIFY(QFile::copy(ZAFO_INSTALLER_FIXTURE, signedCopy));
-    QVERIFY(signer.Sign(signedCopy, "timestamp:1712562886\tpublisher:Zafo Software"));
+    QVERIFY(signer.Sign(signedCopy, "timestamp:1712562886\t" + InstallerComment("22.2.0.0")));
     server.Set("/update/jusk_zafo.txt", QByteArray("22.2.0.0\n"));
     server.Set("/zafo_setup.exe", ReadFile(signedCopy));
     server.Set("/zafo_setup.exe.minisig", ReadFile(signedCopy + ".minisig"));
-    Zafo::SetUpdateServer(LoopbackUpdateServer(server, signer.publicKey, "Zafo Software"));
+    Zafo::UpdateServerConfig config =
+        LoopbackUpdateServer(server, oldKey.publicKey, "Zafo Software");
+    config.publisherKeys.append(signer.publicKey);
+    Zafo::SetUpdateServer(config);
 
     QPointer<::Window1> main = Zafo::Window1();
     QVERIFY(main);

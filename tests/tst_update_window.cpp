@@ -1,5 +1,8 @@
 // The update window against a loopback HTTPS server: its pages and controls, the version
 // poll, the download with progress and signature, refused installers and closing.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -8,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "platform/DesktopCustomButton.h"
@@ -30,6 +34,13 @@ class TestUpdateWindow : public QObject {
   QTemporaryDir home_;
   std::unique_ptr<TestHttpsServer> server_;
   std::unique_ptr<TestSigner> signer_;
+  std::function<void()> restoreLater_;  // puts a changed update folder back after a test
+
+  static struct stat statOf(const QString& path) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+  }
 
   static QString folderFile(const QString& name) { return UpdateClient::FilePath(name); }
 
@@ -61,15 +72,32 @@ class TestUpdateWindow : public QObject {
     if (!poll(w) || w->PagePanel1()->currentIndex() != 1) return nullptr;
     return w;
   }
-  void serveInstaller(const QByteArray& content, bool sign = true, const QByteArray& alter = {}) {
+  // Serves content as the installer, with a signature by signer (none: the publisher's
+  // key; no signature when sign is false) over comment; alter is served in place of the
+  // signed content when given.
+  void serveInstaller(const QByteArray& content, bool sign = true, const QByteArray& alter = {},
+                      const QString& comment = InstallerComment("22.1.3.0"),
+                      const TestSigner* signer = nullptr) {
     QTemporaryDir dir;
     const QString file = dir.filePath("zafo_setup.exe");
     WriteFile(file, content);
     if (sign) {
-      QVERIFY(signer_->Sign(file, "publisher:Zafo Software"));
+      QVERIFY((signer ? signer : signer_.get())->Sign(file, comment));
       server_->Set("/zafo_setup.exe.minisig", ReadFile(file + ".minisig"));
     }
     server_->Set("/zafo_setup.exe", alter.isEmpty() ? content : alter);
+  }
+  // A window whose installer is downloaded and ready for pbInstall.
+  frmUpdate* windowWithInstallerReady() {
+    frmUpdate* w = windowWithNewVersion();
+    if (!w) return nullptr;
+    click(w->pbDownload());
+    if (!QTest::qWaitFor([w] { return w->pbInstall()->isEnabled(); }, 10000)) return nullptr;
+    return w;
+  }
+  static QByteArray installerFixture() {
+    return QFile(ZAFO_INSTALLER_FIXTURE).exists() ? ReadFile(ZAFO_INSTALLER_FIXTURE)
+                                                  : QByteArray("#!/bin/sh\n");
   }
 
  private slots:
@@ -92,7 +120,11 @@ class TestUpdateWindow : public QObject {
       QFile::remove(folderFile(f));
   }
 
-  void cleanup() { closeAll(); }
+  void cleanup() {
+    closeAll();
+    if (restoreLater_) restoreLater_();
+    restoreLater_ = nullptr;
+  }
 
   void newWindowIsTheDesignedSearchingPage() {
     server_->Set(VersionPath, TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
@@ -385,26 +417,35 @@ class TestUpdateWindow : public QObject {
                                         << "keinen Herausgeber-Schlüssel";
     QTest::newRow("another publisher expected") << "publisher"
                                                 << "nicht als Programm";
+    QTest::newRow("older version signed (replay)") << "older"
+                                                   << "nicht die angekündigte Version";
+    QTest::newRow("newer version than announced") << "later"
+                                                  << "nicht die angekündigte Version";
+    QTest::newRow("signed for another file") << "otherfile"
+                                             << "nicht für die Datei \"zafo_setup.exe\"";
+    QTest::newRow("signed by a key not listed") << "otherkey"
+                                                << "nicht mit dem Schlüssel";
   }
 
   void refusedInstallerIsDeletedAndTheProgramRunsOn() {
     QFETCH(QString, caseName);
     QFETCH(QString, reason);
-    const QByteArray installer = QFile(ZAFO_INSTALLER_FIXTURE).exists()
-                                     ? ReadFile(ZAFO_INSTALLER_FIXTURE)
-                                     : QByteArray("#!/bin/sh\n");
+    const QByteArray installer = installerFixture();
     QByteArray served = installer;
     if (caseName == "tampered") served[served.size() / 2] = served[served.size() / 2] ^ 1;
-    serveInstaller(installer, true, served);
+    QString comment = InstallerComment("22.1.3.0");  // the version the window is told of
+    if (caseName == "older") comment = InstallerComment("22.1.1.0");
+    if (caseName == "later") comment = InstallerComment("22.1.4.0");
+    if (caseName == "otherfile") comment = InstallerComment("22.1.3.0", "zafo_tool.exe");
+    TestSigner unlisted;
+    serveInstaller(installer, true, served, comment, caseName == "otherkey" ? &unlisted : nullptr);
     Zafo::UpdateServerConfig config =
         LoopbackUpdateServer(*server_, signer_->publicKey, "Zafo Software");
-    if (caseName == "nokey") config.publisherKey.clear();
+    if (caseName == "nokey") config.publisherKeys.clear();
     if (caseName == "publisher") config.publisherName = "Jemand Anderes";
     Zafo::SetUpdateServer(config);
-    frmUpdate* w = windowWithNewVersion();
+    frmUpdate* w = windowWithInstallerReady();
     QVERIFY(w);
-    click(w->pbDownload());
-    QTRY_VERIFY(w->pbInstall()->isEnabled());
     click(w->pbInstall());
     QCOMPARE(ZafoTest::shownMessages().size(), 1);
     QVERIFY2(ZafoTest::shownMessages().first().contains(reason),
@@ -418,6 +459,85 @@ class TestUpdateWindow : public QObject {
     QVERIFY(w->pbDownload()->isEnabled());
     QTest::qWait(200);
     QVERIFY(!QFile::exists(folderFile("zafo_setup.exe.ran")));
+  }
+
+  void unsafeUpdateFolderIsRefusedAndLeftUnchanged_data() {
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a symbolic link") << "link"
+                                     << "symbolischer Link";
+    QTest::newRow("another user's folder") << "foreign"
+                                           << "gehört einem anderen Benutzer";
+    QTest::newRow("a folder above writable by others") << "parent"
+                                                       << "für andere Benutzer beschreibbar";
+  }
+
+  void unsafeUpdateFolderIsRefusedAndLeftUnchanged() {
+    QFETCH(QString, caseName);
+    QFETCH(QString, reason);
+    const QString folder = Zafo::UpdateFolder();
+    const QString parent = QFileInfo(folder).path();
+    const QString elsewhere = folder + ".elsewhere";
+    const auto open755 = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                         QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                         QFileDevice::ExeOther;
+    const auto everyone = open755 | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QString changed = folder;  // the folder whose rights must stay as they are
+    std::function<void()>& restore = restoreLater_;  // run by cleanup()
+    if (caseName == "link") {
+      QVERIFY(QDir().rename(folder, elsewhere));
+      QVERIFY(QFile::link(elsewhere, folder));
+      changed = elsewhere;
+      restore = [=] {
+        QFile::remove(folder);
+        QDir().rename(elsewhere, folder);
+      };
+    } else if (caseName == "foreign") {
+      if (::geteuid() != 0) QSKIP("only root can give a folder to another user");
+      QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+      restore = [=] { (void)::chown(QFile::encodeName(folder).constData(), 0, 0); };
+    } else {
+      QVERIFY(QFile::setPermissions(parent, everyone));
+      restore = [=] { QFile::setPermissions(parent, open755); };
+    }
+    QVERIFY(QFile::setPermissions(changed, open755));
+    const struct stat before = statOf(changed);
+    server_->ClearRequests();
+
+    frmUpdate* w = open();
+    QCOMPARE(ZafoTest::shownMessages().size(), 1);
+    QVERIFY2(ZafoTest::shownMessages().first().contains(reason),
+             qPrintable(ZafoTest::shownMessages().first()));
+    w->Timer1_Action(w->Timer1());  // a tick finds nothing and changes nothing either
+    QCOMPARE(w->PagePanel1()->currentIndex(), 0);
+    QVERIFY(server_->RequestedPaths().isEmpty());
+    const struct stat after = statOf(changed);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(QFileInfo(folder).isSymLink(), caseName == "link");
+  }
+
+  void updateFolderOpenedBeforeTheInstallIsRefused() {
+    serveInstaller(installerFixture());
+    frmUpdate* w = windowWithInstallerReady();
+    QVERIFY(w);
+    const QString folder = Zafo::UpdateFolder();
+    const auto othersWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ExeOwner | QFileDevice::WriteOther |
+                             QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, othersWrite));
+    click(w->pbInstall());
+    QCOMPARE(ZafoTest::shownMessages().size(), 1);
+    QVERIFY2(ZafoTest::shownMessages().first().contains("nicht privat"),
+             qPrintable(ZafoTest::shownMessages().first()));
+    QVERIFY(!Zafo::WindowRegistry::ShuttingDown());
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(QDir(folder).filePath("zafo_setup.exe.ran")));
+    // Nothing in a folder that others could change is touched: not the file, not the rights.
+    QVERIFY(QFile::exists(QDir(folder).filePath("zafo_setup.exe")));
+    QCOMPARE(QFileInfo(folder).permissions() &
+                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             othersWrite);
   }
 
   void installerThatCannotStartKeepsTheProgramRunning() {

@@ -2,17 +2,23 @@
 
 #include <sodium.h>
 
-#include <QByteArray>
 #include <QFile>
 #include <QList>
+
+#include "update/VersionRule.h"
 
 namespace Zafo {
 namespace {
 
+constexpr qsizetype AlgorithmBytes = 2;
 constexpr qsizetype KeyIdBytes = 8;
 constexpr qint64 MaxSignatureFileBytes = 4096;
 
 SignatureCheck refused(const QString& reason) { return {false, reason}; }
+
+QString invalidSignature() {
+  return QStringLiteral("Die Signatur des Installationsprogramms ist ungültig.");
+}
 
 // Strict base64: the decoded bytes, or an empty array.
 QByteArray decodeBase64(const QByteArray& text) {
@@ -21,89 +27,160 @@ QByteArray decodeBase64(const QByteArray& text) {
   return result ? *result : QByteArray();
 }
 
+const unsigned char* bytes(const QByteArray& a) {
+  return reinterpret_cast<const unsigned char*>(a.constData());
+}
+
+struct PublicKey {
+  QByteArray keyId;
+  QByteArray key;  // crypto_sign_PUBLICKEYBYTES
+};
+
+std::optional<PublicKey> decodePublicKey(const QString& base64) {
+  const QByteArray raw = decodeBase64(base64.toLatin1());
+  if (raw.size() != AlgorithmBytes + KeyIdBytes + crypto_sign_PUBLICKEYBYTES ||
+      !raw.startsWith("Ed"))
+    return std::nullopt;
+  return PublicKey{raw.mid(AlgorithmBytes, KeyIdBytes), raw.mid(AlgorithmBytes + KeyIdBytes)};
+}
+
+// The file's BLAKE2b-512 hash, read in pieces; nothing with the reason when it cannot be read.
+std::optional<QByteArray> fileHash(const QString& filePath, QString* problem) {
+  QFile file(filePath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *problem = file.errorString();
+    return std::nullopt;
+  }
+  crypto_generichash_state state;
+  QByteArray hash(crypto_generichash_BYTES_MAX, Qt::Uninitialized);
+  crypto_generichash_init(&state, nullptr, 0, size_t(hash.size()));
+  QByteArray chunk(1 << 16, Qt::Uninitialized);
+  for (;;) {
+    const qint64 n = file.read(chunk.data(), chunk.size());
+    if (n < 0) {
+      *problem = file.errorString();
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    crypto_generichash_update(&state, bytes(chunk), static_cast<unsigned long long>(n));
+  }
+  crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(hash.data()),
+                           size_t(hash.size()));
+  return hash;
+}
+
 }  // namespace
 
+std::optional<MinisignSignature> ParseMinisignSignature(const QByteArray& text) {
+  QList<QByteArray> lines = text.split('\n');
+  for (QByteArray& line : lines)
+    if (line.endsWith('\r')) line.chop(1);
+  const QByteArray trustedPrefix = "trusted comment: ";
+  if (lines.size() < 4 || !lines[0].startsWith("untrusted comment:") ||
+      !lines[2].startsWith(trustedPrefix))
+    return std::nullopt;
+  const QByteArray signature = decodeBase64(lines[1]);
+  const QByteArray globalSignature = decodeBase64(lines[3]);
+  if (signature.size() != AlgorithmBytes + KeyIdBytes + crypto_sign_BYTES ||
+      globalSignature.size() != crypto_sign_BYTES)
+    return std::nullopt;
+  MinisignSignature result;
+  result.algorithm = signature.left(AlgorithmBytes);
+  result.keyId = signature.mid(AlgorithmBytes, KeyIdBytes);
+  result.signature = signature.mid(AlgorithmBytes + KeyIdBytes);
+  result.trustedComment = lines[2].mid(trustedPrefix.size());
+  result.globalSignature = globalSignature;
+  return result;
+}
+
+std::optional<QByteArray> TrustedCommentField(const QByteArray& comment, const QByteArray& key) {
+  const QByteArray prefix = key + ':';
+  std::optional<QByteArray> value;
+  for (const QByteArray& field : comment.split('\t')) {
+    if (!field.startsWith(prefix)) continue;
+    if (value) return std::nullopt;  // given twice: which one would count?
+    value = field.mid(prefix.size());
+  }
+  return value;
+}
+
 SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& signaturePath,
-                                        const QString& publicKeyBase64,
-                                        const QString& publisherName) {
-  if (publicKeyBase64.trimmed().isEmpty() || publisherName.trimmed().isEmpty())
+                                        const InstallerTrust& trust) {
+  QStringList keyTexts;
+  for (const QString& k : trust.publisherKeys)
+    if (!k.trimmed().isEmpty()) keyTexts.append(k.trimmed());
+  if (keyTexts.isEmpty() || trust.publisherName.trimmed().isEmpty())
     return refused(
         QStringLiteral("Dieses Programm kennt keinen Herausgeber-Schlüssel und startet darum kein "
                        "heruntergeladenes Installationsprogramm."));
   if (sodium_init() < 0) return refused(QStringLiteral("Die Signaturprüfung ist nicht verfügbar."));
 
-  const QByteArray key = decodeBase64(publicKeyBase64.toLatin1());
-  if (key.size() != 2 + KeyIdBytes + crypto_sign_PUBLICKEYBYTES || !key.startsWith("Ed"))
-    return refused(QStringLiteral("Der Herausgeber-Schlüssel dieses Programms ist ungültig."));
-  const QByteArray keyId = key.mid(2, KeyIdBytes);
-  const auto* publicKey = reinterpret_cast<const unsigned char*>(key.constData() + 2 + KeyIdBytes);
+  QList<PublicKey> keys;
+  for (const QString& k : keyTexts) {
+    const std::optional<PublicKey> key = decodePublicKey(k);
+    if (!key)
+      return refused(QStringLiteral("Der Herausgeber-Schlüssel dieses Programms ist ungültig."));
+    keys.append(*key);
+  }
 
   QFile sigFile(signaturePath);
   if (!sigFile.open(QIODevice::ReadOnly))
     return refused(QStringLiteral("Zum Installationsprogramm gibt es keine Signatur."));
   const QByteArray sigText = sigFile.read(MaxSignatureFileBytes + 1);
   sigFile.close();
-  if (sigText.size() > MaxSignatureFileBytes)
-    return refused(QStringLiteral("Die Signatur des Installationsprogramms ist ungültig."));
-  QList<QByteArray> lines = sigText.split('\n');
-  for (QByteArray& line : lines)
-    if (line.endsWith('\r')) line.chop(1);
-  const QByteArray trustedPrefix = "trusted comment: ";
-  if (lines.size() < 4 || !lines[0].startsWith("untrusted comment:") ||
-      !lines[2].startsWith(trustedPrefix))
-    return refused(QStringLiteral("Die Signatur des Installationsprogramms ist ungültig."));
-  const QByteArray signature = decodeBase64(lines[1]);
-  const QByteArray trustedComment = lines[2].mid(trustedPrefix.size());
-  const QByteArray globalSignature = decodeBase64(lines[3]);
-  if (signature.size() != 2 + KeyIdBytes + crypto_sign_BYTES ||
-      globalSignature.size() != crypto_sign_BYTES)
-    return refused(QStringLiteral("Die Signatur des Installationsprogramms ist ungültig."));
-  if (!signature.startsWith("ED"))
+  if (sigText.size() > MaxSignatureFileBytes) return refused(invalidSignature());
+  const std::optional<MinisignSignature> sig = ParseMinisignSignature(sigText);
+  if (!sig) return refused(invalidSignature());
+  if (sig->algorithm != "ED")
     return refused(QStringLiteral(
         "Die Signatur des Installationsprogramms hat ein nicht unterstütztes Format."));
-  if (signature.mid(2, KeyIdBytes) != keyId)
+  QList<PublicKey> candidates;
+  for (const PublicKey& key : keys)
+    if (key.keyId == sig->keyId) candidates.append(key);
+  if (candidates.isEmpty())
     return refused(QStringLiteral(
         "Das Installationsprogramm ist nicht mit dem Schlüssel des Herausgebers signiert."));
-  const auto* fileSignature =
-      reinterpret_cast<const unsigned char*>(signature.constData() + 2 + KeyIdBytes);
 
-  // The file's BLAKE2b-512 hash, read in pieces.
-  QFile file(filePath);
-  if (!file.open(QIODevice::ReadOnly))
-    return refused(QStringLiteral("Das Installationsprogramm kann nicht gelesen werden: %1")
-                       .arg(file.errorString()));
-  crypto_generichash_state state;
-  unsigned char hash[crypto_generichash_BYTES_MAX];
-  crypto_generichash_init(&state, nullptr, 0, sizeof hash);
-  QByteArray chunk(1 << 16, Qt::Uninitialized);
-  for (;;) {
-    const qint64 n = file.read(chunk.data(), chunk.size());
-    if (n < 0)
-      return refused(QStringLiteral("Das Installationsprogramm kann nicht gelesen werden: %1")
-                         .arg(file.errorString()));
-    if (n == 0) break;
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(chunk.constData()),
-                              static_cast<unsigned long long>(n));
-  }
-  crypto_generichash_final(&state, hash, sizeof hash);
-
-  if (crypto_sign_verify_detached(fileSignature, hash, sizeof hash, publicKey) != 0)
+  QString readProblem;
+  const std::optional<QByteArray> hash = fileHash(filePath, &readProblem);
+  if (!hash)
+    return refused(
+        QStringLiteral("Das Installationsprogramm kann nicht gelesen werden: %1").arg(readProblem));
+  const PublicKey* signer = nullptr;
+  for (const PublicKey& key : candidates)
+    if (crypto_sign_verify_detached(bytes(sig->signature), bytes(*hash),
+                                    static_cast<unsigned long long>(hash->size()),
+                                    bytes(key.key)) == 0) {
+      signer = &key;
+      break;
+    }
+  if (!signer)
     return refused(QStringLiteral(
         "Die Signatur passt nicht zum Installationsprogramm: die Datei ist verändert oder "
         "stammt nicht vom Herausgeber."));
 
-  const QByteArray signedComment = signature.mid(2 + KeyIdBytes) + trustedComment;
-  if (crypto_sign_verify_detached(
-          reinterpret_cast<const unsigned char*>(globalSignature.constData()),
-          reinterpret_cast<const unsigned char*>(signedComment.constData()),
-          static_cast<unsigned long long>(signedComment.size()), publicKey) != 0)
-    return refused(QStringLiteral("Die Signatur des Installationsprogramms ist ungültig."));
+  const QByteArray signedComment = sig->signature + sig->trustedComment;
+  if (crypto_sign_verify_detached(bytes(sig->globalSignature), bytes(signedComment),
+                                  static_cast<unsigned long long>(signedComment.size()),
+                                  bytes(signer->key)) != 0)
+    return refused(invalidSignature());
 
-  const QByteArray publisherField = "publisher:" + publisherName.toUtf8();
-  if (!trustedComment.split('\t').contains(publisherField))
+  // The comment is the publisher's own word now: it must name this very installer.
+  const QByteArray& comment = sig->trustedComment;
+  if (TrustedCommentField(comment, "publisher") != trust.publisherName.toUtf8())
     return refused(
         QStringLiteral("Das Installationsprogramm ist nicht als Programm von \"%1\" signiert.")
-            .arg(publisherName));
+            .arg(trust.publisherName));
+  if (trust.fileName.isEmpty() || TrustedCommentField(comment, "file") != trust.fileName.toUtf8())
+    return refused(
+        QStringLiteral("Die Signatur gilt nicht für die Datei \"%1\".").arg(trust.fileName));
+  const std::optional<QByteArray> version = TrustedCommentField(comment, "version");
+  if (trust.announcedVersion.isEmpty() || version != trust.announcedVersion.toUtf8())
+    return refused(QStringLiteral("Das Installationsprogramm ist nicht die angekündigte Version."));
+  if (CompareVersionAnswer(QString::fromUtf8(*version), trust.ownVersion).kind !=
+      VersionAnswer::Newer)
+    return refused(
+        QStringLiteral("Das Installationsprogramm ist nicht neuer als die verwendete Version."));
   return {true, QString()};
 }
 

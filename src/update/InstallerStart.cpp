@@ -1,9 +1,10 @@
 #include "update/InstallerStart.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
-#include "update/InstallerSignature.h"
+#include "update/UpdateFolder.h"
 
 namespace Zafo {
 
@@ -12,11 +13,14 @@ QString SignatureFileOf(const QString& installerPath) {
 }
 
 InstallerStartResult VerifyAndStartInstaller(const QString& installerPath,
-                                             const QString& publicKeyBase64,
-                                             const QString& publisherName) {
+                                             const InstallerTrust& trust) {
+  const QString notStarted = QStringLiteral("Das Installationsprogramm wurde nicht gestartet.");
+  // Whoever could change the folder could have swapped the file after its download.
+  const QString folderProblem = UpdateFolderProblem(QFileInfo(installerPath).absolutePath());
+  if (!folderProblem.isEmpty()) return {false, notStarted + QStringLiteral("\n\n") + folderProblem};
+
   const QString signaturePath = SignatureFileOf(installerPath);
-  const SignatureCheck check =
-      VerifyInstallerSignature(installerPath, signaturePath, publicKeyBase64, publisherName);
+  const SignatureCheck check = VerifyInstallerSignature(installerPath, signaturePath, trust);
   if (!check.ok) {
     QFile::remove(installerPath);
     QFile::remove(signaturePath);

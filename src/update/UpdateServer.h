@@ -1,15 +1,18 @@
 // Where the online update fetches its files, whom it trusts, and whose installers it starts.
 //
 // The program uses the values of the build (BuildConfig::UpdateServer, the system's
-// certificate authorities, BuildConfig::PublisherKey and PublisherName). Tests point the
+// certificate authorities, BuildConfig::PublisherKeys and PublisherName). Tests point the
 // program at a loopback server with their own certificate authority and key.
 #pragma once
 
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
+
+#include "update/UpdateFolder.h"
 
 namespace Zafo {
 
@@ -23,7 +26,8 @@ struct UpdateServerConfig {
   TrustAnchors trustAnchors;      // the certificate authorities accepted
   int transferTimeoutMs = 60000;  // a transfer without progress for this long fails
   int requestDeadlineMs = 60000;  // the version and signature requests end after this long
-  QString publisherKey;           // minisign public key (base64); empty refuses all
+  QStringList publisherKeys;      // minisign public keys (base64); a signature by any counts,
+                                  // none refuses all
   QString publisherName;          // must be named in the signature's trusted comment
 
   // The address of a file on the server, e.g. Address("/zafo_setup.exe").
@@ -34,10 +38,5 @@ struct UpdateServerConfig {
 const UpdateServerConfig& UpdateServer();
 // Replaces it for the rest of the run (tests).
 void SetUpdateServer(const UpdateServerConfig& config);
-
-// The private per-user folder that holds the downloaded files (created with mode 0700 on
-// first use; below the per-user cache folder, never directly in the shared temporary
-// folder). Throws Zafo::IOException when it cannot be made private.
-QString UpdateFolder();
 
 }  // namespace Zafo

@@ -290,6 +290,8 @@ void frmUpdate::Timer1_Action(QTimer* timer) {
         doEvents();
         if (self && !closed_) {
           const bool newer = answer.kind == Zafo::VersionAnswer::Newer;
+          // Only an installer signed for this very version will be started.
+          if (newer) announcedVersion_ = answer.version;
           PagePanel1()->setCurrentIndex(newer ? 1 : 2);
           if (file.remove()) {
             doEvents();
@@ -368,8 +370,13 @@ void frmUpdate::resetDownload() {
 void frmUpdate::pbInstall_Pressed(DesktopCustomButton*) {
   const QString path = QDir::fromNativeSeparators(lblPfad()->text());
   const Zafo::UpdateServerConfig& server = Zafo::UpdateServer();
-  const Zafo::InstallerStartResult result =
-      Zafo::VerifyAndStartInstaller(path, server.publisherKey, server.publisherName);
+  Zafo::InstallerTrust trust;
+  trust.publisherKeys = server.publisherKeys;
+  trust.publisherName = server.publisherName;
+  trust.fileName = QFileInfo(path).fileName();  // the name it was published under
+  trust.announcedVersion = announcedVersion_;
+  trust.ownVersion = Zafo::App()->ShortVersion;
+  const Zafo::InstallerStartResult result = Zafo::VerifyAndStartInstaller(path, trust);
   if (result.started) {
     Zafo::Quit();
     return;

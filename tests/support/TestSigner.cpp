@@ -7,6 +7,10 @@
 
 namespace ZafoTest {
 
+QString InstallerComment(const QString& version, const QString& file, const QString& publisher) {
+  return "publisher:" + publisher + "\tfile:" + file + "\tversion:" + version;
+}
+
 TestSigner::TestSigner() : dir_(std::make_shared<QTemporaryDir>()) {
   const QString d = dir_->path();
   QByteArray out;

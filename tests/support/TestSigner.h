@@ -7,6 +7,11 @@
 
 namespace ZafoTest {
 
+// The trusted comment with which the publisher signs an installer: its publisher, file name
+// and version, separated by tabs.
+QString InstallerComment(const QString& version, const QString& file = "zafo_setup.exe",
+                         const QString& publisher = "Zafo Software");
+
 class TestSigner {
  public:
   TestSigner();  // makes a new key pair

@@ -15,7 +15,7 @@ Zafo::UpdateServerConfig LoopbackUpdateServer(const TestHttpsServer& server,
   c.baseAddress = server.BaseAddress();
   c.trustAnchors = {TestPki::Get().ca};
   c.transferTimeoutMs = transferTimeoutMs;
-  c.publisherKey = publisherKey;
+  if (!publisherKey.isEmpty()) c.publisherKeys = QStringList{publisherKey};
   c.publisherName = publisherName;
   return c;
 }

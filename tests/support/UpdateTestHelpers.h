@@ -12,7 +12,8 @@ class UpdateClient;
 
 namespace ZafoTest {
 
-// The program's update configuration pointed at server, trusting the test authority.
+// The program's update configuration pointed at server, trusting the test authority, with
+// publisherKey as the one publisher key (none when empty).
 Zafo::UpdateServerConfig LoopbackUpdateServer(const TestHttpsServer& server,
                                               const QString& publisherKey = QString(),
                                               const QString& publisherName = QString(),

@@ -1,0 +1,375 @@
+// Which downloaded installer is started: only one signed by a listed publisher key for the
+// announced version and file, from an update folder that no one else can change; and the
+// update folder itself, checked before it is touched.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "platform/Exceptions.h"
+#include "support/TestSigner.h"
+#include "support/UpdateTestHelpers.h"
+#include "testmain.h"
+#include "update/InstallerSignature.h"
+#include "update/InstallerStart.h"
+#include "update/UpdateFolder.h"
+
+using namespace ZafoTest;
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+struct stat statOf(const QString& path) {
+  struct stat st {};
+  ::lstat(QFile::encodeName(path).constData(), &st);
+  return st;
+}
+
+bool setMode(const QString& path, mode_t mode) {
+  return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// The reason PrepareUpdateFolder gives for refusing folder, or empty when it takes it.
+QString refusal(const QString& folder) {
+  try {
+    Zafo::PrepareUpdateFolder(folder);
+  } catch (const Zafo::IOException& e) {
+    return e.Message().isEmpty() ? QStringLiteral("(no reason)") : e.Message();
+  }
+  return {};
+}
+
+}  // namespace
+
+class TestUpdateTrust : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+  TestSigner signer_, other_;
+
+  static QString installerPath() { return QDir(Zafo::UpdateFolder()).filePath("zafo_setup.exe"); }
+  static Zafo::InstallerTrust trust(const QStringList& keys) {
+    Zafo::InstallerTrust t;
+    t.publisherKeys = keys;
+    t.publisherName = "Zafo Software";
+    t.fileName = "zafo_setup.exe";
+    t.announcedVersion = "22.1.3.0";
+    t.ownVersion = "22.1.2.0";
+    return t;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
+    QVERIFY2(signer_.error.isEmpty(), qPrintable(signer_.error));
+    QVERIFY2(other_.error.isEmpty(), qPrintable(other_.error));
+  }
+
+  void init() {
+    for (const QString& f : QDir(Zafo::UpdateFolder()).entryList(QDir::Files | QDir::Hidden))
+      QFile::remove(QDir(Zafo::UpdateFolder()).filePath(f));
+  }
+
+  // ---- The installer's signature decides whether it starts.
+
+  void onlyTheAnnouncedInstallerStarts_data() {
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("signed for the announced version") << "good" << true << "";
+    QTest::newRow("other fields beside them") << "fields" << true << "";
+    QTest::newRow("by the second of two listed keys") << "secondkey" << true << "";
+    QTest::newRow("changed after signing") << "tampered" << false << "verändert";
+    QTest::newRow("no signature file") << "unsigned" << false << "keine Signatur";
+    QTest::newRow("signed by a key not listed") << "otherkey" << false << "nicht mit dem Schlüssel";
+    QTest::newRow("key id of a listed key, signed by another")
+        << "forgedid" << false << "verändert";
+    QTest::newRow("legacy signature of the whole file")
+        << "legacy" << false << "nicht unterstütztes Format";
+    QTest::newRow("garbage signature") << "garbage" << false << "ungültig";
+    QTest::newRow("trusted comment edited") << "comment" << false << "ungültig";
+    QTest::newRow("unconfigured build") << "nokey" << false << "keinen Herausgeber-Schlüssel";
+    QTest::newRow("no publisher name") << "noname" << false << "keinen Herausgeber-Schlüssel";
+    QTest::newRow("an invalid key in the list")
+        << "badkey" << false << "Schlüssel dieses Programms";
+    QTest::newRow("another publisher named") << "otherpublisher" << false << "nicht als Programm";
+    QTest::newRow("publisher only as a prefix") << "prefix" << false << "nicht als Programm";
+    QTest::newRow("publisher named twice") << "twopublishers" << false << "nicht als Programm";
+    QTest::newRow("signed for another file") << "otherfile" << false << "nicht für die Datei";
+    QTest::newRow("no file named") << "nofile" << false << "nicht für die Datei";
+    QTest::newRow("an older version (replay)") << "older" << false << "angekündigte Version";
+    QTest::newRow("no version named") << "noversion" << false << "angekündigte Version";
+    QTest::newRow("two versions named") << "twoversions" << false << "angekündigte Version";
+    QTest::newRow("the version written otherwise")
+        << "otherspelling" << false << "angekündigte Version";
+    QTest::newRow("nothing announced") << "noannouncement" << false << "angekündigte Version";
+    QTest::newRow("announced, but not newer than the program")
+        << "notnewer" << false << "nicht neuer";
+  }
+
+  void onlyTheAnnouncedInstallerStarts() {
+    QFETCH(QString, caseName);
+    QFETCH(bool, started);
+    QFETCH(QString, reason);
+    const QString installer = installerPath();
+    QVERIFY(QFile::copy(ZAFO_INSTALLER_FIXTURE, installer));
+    const QString sig = Zafo::SignatureFileOf(installer);
+    Zafo::InstallerTrust t = trust({signer_.publicKey});
+
+    QString comment = InstallerComment("22.1.3.0");
+    if (caseName == "fields") comment = "timestamp:1712562886\t" + comment + "\thashed";
+    if (caseName == "otherpublisher") comment = InstallerComment("22.1.3.0", "zafo_setup.exe", "X");
+    if (caseName == "prefix")
+      comment = InstallerComment("22.1.3.0", "zafo_setup.exe", "Zafo Software GmbH");
+    if (caseName == "twopublishers") comment += "\tpublisher:Jemand Anderes";
+    if (caseName == "otherfile") comment = InstallerComment("22.1.3.0", "zafo_tool.exe");
+    if (caseName == "nofile") comment = "publisher:Zafo Software\tversion:22.1.3.0";
+    if (caseName == "older") comment = InstallerComment("22.1.1.0");
+    if (caseName == "noversion") comment = "publisher:Zafo Software\tfile:zafo_setup.exe";
+    if (caseName == "twoversions") comment += "\tversion:99.0.0.0";
+    if (caseName == "otherspelling") comment = InstallerComment("22.1.3");
+    if (caseName == "notnewer") comment = InstallerComment("22.1.2.0");
+
+    if (caseName == "otherkey") {
+      QVERIFY(other_.Sign(installer, comment));
+    } else if (caseName == "forgedid") {
+      // The other key's signature under the publisher key's id.
+      QVERIFY(other_.Sign(installer, comment));
+      QByteArray text = ReadFile(sig);
+      QList<QByteArray> lines = text.split('\n');
+      QByteArray raw = QByteArray::fromBase64(lines[1]);
+      raw.replace(2, 8, QByteArray::fromBase64(signer_.publicKey.toLatin1()).mid(2, 8));
+      lines[1] = raw.toBase64();
+      QVERIFY(WriteFile(sig, lines.join('\n')));
+    } else if (caseName != "unsigned") {
+      QVERIFY(signer_.Sign(installer, comment, caseName == "legacy"));
+    }
+    if (caseName == "tampered") {
+      QFile f(installer);
+      QVERIFY(f.open(QIODevice::Append));
+      f.write("x");
+    }
+    if (caseName == "comment") {
+      QByteArray text = ReadFile(sig);
+      text.replace("publisher:Zafo Software", "publisher:Zafo Softwarf");
+      QVERIFY(WriteFile(sig, text));
+      t.publisherName = "Zafo Softwarf";
+    }
+    if (caseName == "garbage") QVERIFY(WriteFile(sig, "untrusted comment: x\nAAAA\n"));
+    if (caseName == "secondkey") t.publisherKeys = {other_.publicKey, signer_.publicKey};
+    if (caseName == "nokey") t.publisherKeys.clear();
+    if (caseName == "noname") t.publisherName.clear();
+    if (caseName == "badkey") t.publisherKeys.append("RWQAAAA=");
+    if (caseName == "noannouncement") t.announcedVersion.clear();
+    if (caseName == "notnewer") t.announcedVersion = "22.1.2.0";
+
+    const Zafo::InstallerStartResult result = Zafo::VerifyAndStartInstaller(installer, t);
+    QCOMPARE(result.started, started);
+    if (started) {
+      QTRY_COMPARE(ReadFile(installer + ".ran"), QByteArray("arguments=0\n"));
+      return;
+    }
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QVERIFY2(result.message.contains("gelöscht"), qPrintable(result.message));
+    QVERIFY(!QFile::exists(installer));
+    QVERIFY(!QFile::exists(sig));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(installer + ".ran"));
+  }
+
+  void trustedCommentFields_data() {
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QVariant>("value");  // invalid: no value
+    QTest::newRow("among others") << QByteArray("a:1\tversion:22.1.3.0\tb:2")
+                                  << QByteArray("version") << QVariant(QByteArray("22.1.3.0"));
+    QTest::newRow("blanks belong to the value")
+        << QByteArray("publisher:Zafo Software") << QByteArray("publisher")
+        << QVariant(QByteArray("Zafo Software"));
+    QTest::newRow("a colon in the value")
+        << QByteArray("file:c:x") << QByteArray("file") << QVariant(QByteArray("c:x"));
+    QTest::newRow("missing") << QByteArray("file:x") << QByteArray("version") << QVariant();
+    QTest::newRow("a longer key is another key")
+        << QByteArray("versions:1") << QByteArray("version") << QVariant();
+    QTest::newRow("blanks do not separate")
+        << QByteArray("publisher:Zafo version:1") << QByteArray("version") << QVariant();
+    QTest::newRow("twice") << QByteArray("version:1\tversion:1") << QByteArray("version")
+                           << QVariant();
+  }
+
+  void trustedCommentFields() {
+    QFETCH(QByteArray, comment);
+    QFETCH(QByteArray, key);
+    QFETCH(QVariant, value);
+    const std::optional<QByteArray> field = Zafo::TrustedCommentField(comment, key);
+    QCOMPARE(field.has_value(), value.isValid());
+    if (field) QCOMPARE(*field, value.toByteArray());
+  }
+
+  // ---- The update folder.
+
+  void updateFolderIsMadePrivate() {
+    const QString folder = Zafo::UpdateFolder();
+    QVERIFY(folder.startsWith(home_.path()));
+    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
+    QVERIFY(setMode(folder, 0755));
+    Zafo::UpdateFolder();  // takes the rights of others away again
+    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
+
+    // Folders it makes are private whatever the umask says.
+    QTemporaryDir base;
+    const QString deep = base.filePath("a/b/update");
+    const mode_t oldMask = ::umask(0);
+    const QString made = refusal(deep);
+    ::umask(oldMask);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    for (const QString& f : {base.filePath("a"), base.filePath("a/b"), deep})
+      QCOMPARE(statOf(f).st_mode & 07777, mode_t(0700));
+  }
+
+  void unsafeFolderIsRefusedAndLeftUnchanged_data() {
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a symbolic link to a folder") << "link"
+                                                 << "symbolischer Link";
+    QTest::newRow("a file") << "file"
+                            << "kein Ordner";
+    QTest::newRow("another user's folder") << "foreign"
+                                           << "gehört einem anderen Benutzer";
+    QTest::newRow("parent writable by others") << "parent"
+                                               << "für andere Benutzer beschreibbar";
+    QTest::newRow("parent writable by its group") << "parentgroup"
+                                                  << "für andere Benutzer beschreibbar";
+    QTest::newRow("a folder higher up writable by others") << "grandparent"
+                                                           << "für andere Benutzer beschreibbar";
+    QTest::newRow("parent of another user") << "parentowner"
+                                            << "gehört einem anderen Benutzer";
+  }
+
+  void unsafeFolderIsRefusedAndLeftUnchanged() {
+    QFETCH(QString, caseName);
+    QFETCH(QString, reason);
+    const bool root = ::geteuid() == 0;
+    QTemporaryDir base;
+    QVERIFY(QDir(base.path()).mkpath("a/b"));
+    QString folder = base.filePath("a/b/update");
+    QString watched = folder;  // whose rights and owner must stay as they were
+    if (caseName == "link") {
+      QVERIFY(QDir(base.path()).mkdir("real"));
+      watched = base.filePath("real");
+      QVERIFY(QFile::link(watched, folder));
+    } else if (caseName == "file") {
+      QVERIFY(WriteFile(folder, "x"));
+    } else {
+      QVERIFY(QDir().mkdir(folder));
+    }
+    QVERIFY(setMode(watched, 0755));
+    if (caseName == "foreign") {
+      if (root)
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody) == 0);
+      else
+        folder = watched = "/etc";  // a folder of root's
+    }
+    if (caseName == "parent") QVERIFY(setMode(base.filePath("a/b"), 0777));
+    if (caseName == "parentgroup") QVERIFY(setMode(base.filePath("a/b"), 0775));
+    if (caseName == "grandparent") QVERIFY(setMode(base.filePath("a"), 0757));
+    if (caseName == "parentowner") {
+      if (!root) QSKIP("only root can make a folder of another user with one of ours in it");
+      QVERIFY(::chown(QFile::encodeName(base.filePath("a/b")).constData(), Nobody, Nobody) == 0);
+    }
+    const struct stat before = statOf(watched);
+
+    const QString why = refusal(folder);
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    QCOMPARE(Zafo::UpdateFolderProblem(folder), why);
+    const struct stat after = statOf(watched);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    if (caseName == "link") QVERIFY(QFileInfo(folder).isSymLink());
+  }
+
+  void safeFoldersAboveAreTaken_data() {
+    QTest::addColumn<QString>("caseName");
+    QTest::newRow("sticky parent writable by all, as /tmp") << "sticky";
+    QTest::newRow("a link on the way to a safe folder") << "link";
+  }
+
+  void safeFoldersAboveAreTaken() {
+    QFETCH(QString, caseName);
+    QTemporaryDir base;
+    QVERIFY(QDir(base.path()).mkpath("a/b"));
+    QString folder = base.filePath("a/b/update");
+    if (caseName == "sticky") QVERIFY(setMode(base.filePath("a/b"), 01777));
+    if (caseName == "link") {
+      QVERIFY(QFile::link(base.filePath("a/b"), base.filePath("l")));
+      folder = base.filePath("l/update");
+    }
+    const QString why = refusal(folder);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
+    QVERIFY(Zafo::UpdateFolderProblem(folder).isEmpty());
+  }
+
+  void folderIsCheckedAgainBeforeTheInstallerStarts_data() {
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("others may write") << "write"
+                                      << "nicht privat";
+    QTest::newRow("the group may read") << "read"
+                                        << "nicht privat";
+    QTest::newRow("parent made writable by others") << "parent"
+                                                    << "für andere Benutzer beschreibbar";
+    QTest::newRow("replaced by a link to a copy") << "link"
+                                                  << "symbolischer Link";
+  }
+
+  void folderIsCheckedAgainBeforeTheInstallerStarts() {
+    QFETCH(QString, caseName);
+    QFETCH(QString, reason);
+    const QString folder = Zafo::UpdateFolder();
+    const QString parent = QFileInfo(folder).path();
+    const QString copy = folder + ".copy";
+    QVERIFY(QFile::copy(ZAFO_INSTALLER_FIXTURE, installerPath()));
+    QVERIFY(signer_.Sign(installerPath(), InstallerComment("22.1.3.0")));
+    QString watched = folder;
+    std::function<void()> restore = [] {};
+    if (caseName == "write") QVERIFY(setMode(folder, 0703));
+    if (caseName == "read") QVERIFY(setMode(folder, 0740));
+    if (caseName == "parent") {
+      const mode_t parentMode = statOf(parent).st_mode & 07777;
+      QVERIFY(setMode(parent, 0777));
+      restore = [=] { setMode(parent, parentMode); };
+    }
+    if (caseName == "link") {
+      QVERIFY(QDir().rename(folder, copy));
+      QVERIFY(QFile::link(copy, folder));
+      watched = copy;
+      restore = [=] {
+        QFile::remove(folder);
+        QDir().rename(copy, folder);
+      };
+    }
+    const struct stat before = statOf(watched);
+    const QString installer = QDir(folder).filePath("zafo_setup.exe");
+    const Zafo::InstallerStartResult result =
+        Zafo::VerifyAndStartInstaller(installer, trust({signer_.publicKey}));
+    const struct stat after = statOf(watched);
+    const bool kept = QFile::exists(QDir(watched).filePath("zafo_setup.exe"));
+    QTest::qWait(200);
+    const bool ran = QFile::exists(QDir(watched).filePath("zafo_setup.exe.ran"));
+    restore();
+    QVERIFY(!result.started);
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QVERIFY(!ran);
+    QVERIFY(kept);  // nothing in such a folder is touched
+    QCOMPARE(after.st_mode, before.st_mode);
+  }
+};
+
+ZAFO_TEST_MAIN(TestUpdateTrust)
+#include "tst_update_trust.moc"
