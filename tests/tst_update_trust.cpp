@@ -24,12 +24,6 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 
-struct stat statOf(const QString& path) {
-  struct stat st {};
-  ::lstat(QFile::encodeName(path).constData(), &st);
-  return st;
-}
-
 bool setMode(const QString& path, mode_t mode) {
   return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
@@ -216,10 +210,10 @@ class TestUpdateTrust : public QObject {
   void updateFolderIsMadePrivate() {
     const QString folder = Zafo::UpdateFolder();
     QVERIFY(folder.startsWith(home_.path()));
-    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
+    QCOMPARE(StatOf(folder).st_mode & 07777, mode_t(0700));
     QVERIFY(setMode(folder, 0755));
     Zafo::UpdateFolder();  // takes the rights of others away again
-    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
+    QCOMPARE(StatOf(folder).st_mode & 07777, mode_t(0700));
 
     // Folders it makes are private whatever the umask says.
     QTemporaryDir base;
@@ -229,7 +223,7 @@ class TestUpdateTrust : public QObject {
     ::umask(oldMask);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     for (const QString& f : {base.filePath("a"), base.filePath("a/b"), deep})
-      QCOMPARE(statOf(f).st_mode & 07777, mode_t(0700));
+      QCOMPARE(StatOf(f).st_mode & 07777, mode_t(0700));
   }
 
   void unsafeFolderIsRefusedAndLeftUnchanged_data() {
@@ -282,12 +276,12 @@ class TestUpdateTrust : public QObject {
       if (!root) QSKIP("only root can make a folder of another user with one of ours in it");
       QVERIFY(::chown(QFile::encodeName(base.filePath("a/b")).constData(), Nobody, Nobody) == 0);
     }
-    const struct stat before = statOf(watched);
+    const struct stat before = StatOf(watched);
 
     const QString why = refusal(folder);
     QVERIFY2(why.contains(reason), qPrintable(why));
     QCOMPARE(Zafo::UpdateFolderProblem(folder), why);
-    const struct stat after = statOf(watched);
+    const struct stat after = StatOf(watched);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_uid, before.st_uid);
     if (caseName == "link") QVERIFY(QFileInfo(folder).isSymLink());
@@ -311,7 +305,7 @@ class TestUpdateTrust : public QObject {
     }
     const QString why = refusal(folder);
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
+    QCOMPARE(StatOf(folder).st_mode & 07777, mode_t(0700));
     QVERIFY(Zafo::UpdateFolderProblem(folder).isEmpty());
   }
 
@@ -341,24 +335,20 @@ class TestUpdateTrust : public QObject {
     if (caseName == "write") QVERIFY(setMode(folder, 0703));
     if (caseName == "read") QVERIFY(setMode(folder, 0740));
     if (caseName == "parent") {
-      const mode_t parentMode = statOf(parent).st_mode & 07777;
+      const mode_t parentMode = StatOf(parent).st_mode & 07777;
       QVERIFY(setMode(parent, 0777));
       restore = [=] { setMode(parent, parentMode); };
     }
     if (caseName == "link") {
-      QVERIFY(QDir().rename(folder, copy));
-      QVERIFY(QFile::link(copy, folder));
+      restore = ReplaceFolderWithLink(folder, copy);
+      QVERIFY(restore);
       watched = copy;
-      restore = [=] {
-        QFile::remove(folder);
-        QDir().rename(copy, folder);
-      };
     }
-    const struct stat before = statOf(watched);
+    const struct stat before = StatOf(watched);
     const QString installer = QDir(folder).filePath("zafo_setup.exe");
     const Zafo::InstallerStartResult result =
         Zafo::VerifyAndStartInstaller(installer, trust({signer_.publicKey}));
-    const struct stat after = statOf(watched);
+    const struct stat after = StatOf(watched);
     const bool kept = QFile::exists(QDir(watched).filePath("zafo_setup.exe"));
     QTest::qWait(200);
     const bool ran = QFile::exists(QDir(watched).filePath("zafo_setup.exe.ran"));

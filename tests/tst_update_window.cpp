@@ -36,12 +36,6 @@ class TestUpdateWindow : public QObject {
   std::unique_ptr<TestSigner> signer_;
   std::function<void()> restoreLater_;  // puts a changed update folder back after a test
 
-  static struct stat statOf(const QString& path) {
-    struct stat st {};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st;
-  }
-
   static QString folderFile(const QString& name) { return UpdateClient::FilePath(name); }
 
   // The window as the accessor makes it, shown (not modally), for a server answer.
@@ -485,13 +479,9 @@ class TestUpdateWindow : public QObject {
     QString changed = folder;  // the folder whose rights must stay as they are
     std::function<void()>& restore = restoreLater_;  // run by cleanup()
     if (caseName == "link") {
-      QVERIFY(QDir().rename(folder, elsewhere));
-      QVERIFY(QFile::link(elsewhere, folder));
+      restore = ReplaceFolderWithLink(folder, elsewhere);
+      QVERIFY(restore);
       changed = elsewhere;
-      restore = [=] {
-        QFile::remove(folder);
-        QDir().rename(elsewhere, folder);
-      };
     } else if (caseName == "foreign") {
       if (::geteuid() != 0) QSKIP("only root can give a folder to another user");
       QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
@@ -501,7 +491,7 @@ class TestUpdateWindow : public QObject {
       restore = [=] { QFile::setPermissions(parent, open755); };
     }
     QVERIFY(QFile::setPermissions(changed, open755));
-    const struct stat before = statOf(changed);
+    const struct stat before = StatOf(changed);
     server_->ClearRequests();
 
     frmUpdate* w = open();
@@ -511,7 +501,7 @@ class TestUpdateWindow : public QObject {
     w->Timer1_Action(w->Timer1());  // a tick finds nothing and changes nothing either
     QCOMPARE(w->PagePanel1()->currentIndex(), 0);
     QVERIFY(server_->RequestedPaths().isEmpty());
-    const struct stat after = statOf(changed);
+    const struct stat after = StatOf(changed);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(QFileInfo(folder).isSymLink(), caseName == "link");

@@ -1,5 +1,6 @@
 #include "support/UpdateTestHelpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +42,25 @@ TransferOutcome RunTransfer(UpdateClient& client, const QUrl& address, const QSt
   }
   (void)QTest::qWaitFor([&] { return outcome.received || outcome.failed; }, 20000);
   return outcome;
+}
+
+struct stat StatOf(const QString& path) {
+  struct stat st {};
+  ::lstat(QFile::encodeName(path).constData(), &st);
+  return st;
+}
+
+std::function<void()> ReplaceFolderWithLink(const QString& folder, const QString& elsewhere) {
+  if (!QDir().rename(folder, elsewhere)) return {};
+  auto restore = [=] {
+    QFile::remove(folder);
+    QDir().rename(elsewhere, folder);
+  };
+  if (!QFile::link(elsewhere, folder)) {
+    restore();
+    return {};
+  }
+  return restore;
 }
 
 QByteArray ReadFile(const QString& path) {

@@ -2,8 +2,11 @@
 // and one transfer of the update client waited for to its end.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 #include "support/TestHttpsServer.h"
 #include "update/UpdateServer.h"
@@ -29,6 +32,13 @@ struct TransferOutcome {
 // Starts client.Get(...) and waits (up to 20 s) for the received or failed notification.
 TransferOutcome RunTransfer(UpdateClient& client, const QUrl& address, const QString& fileName,
                             qint64 maxBytes, int deadlineMs = 0);
+
+// The file's own status (a link is not followed); all zero when there is none.
+struct stat StatOf(const QString& path);
+
+// Moves folder to elsewhere and puts a symbolic link to it in its place. Returns what puts
+// the folder back, or nothing when the move or the link failed.
+std::function<void()> ReplaceFolderWithLink(const QString& folder, const QString& elsewhere);
 
 QByteArray ReadFile(const QString& path);
 bool WriteFile(const QString& path, const QByteArray& data);
