@@ -373,6 +373,9 @@ class TestWindow1 : public QObject {
   // the first digit to the last, in a smaller font where needed, at the design geometry.
   void longTextsShowWhole() {
     resetFields();
+    // A text that fits keeps the design font.
+    QCOMPARE(w->cmbSteuer()->lineEdit()->font().pixelSize(), 15);
+    QCOMPARE(w->cmbSteuer()->lineEdit()->text(), QStringLiteral("19"));
     const QRect rateGeometry = w->cmbSteuer()->geometry();
     const QRect netGeometry = w->txtNetto()->geometry();
     QLineEdit* rate = w->cmbSteuer()->lineEdit();
@@ -411,6 +414,7 @@ class TestWindow1 : public QObject {
     QTRY_VERIFY(w->txtNetto()->hasFocus());
     QCOMPARE(w->txtNetto()->font().pixelSize(), 20);
     resetFields();
+    QCOMPARE(rate->font().pixelSize(), 15);  // "19" fits again
   }
 
   void panelDefaults() {

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Zafo {
 namespace {
@@ -243,7 +244,7 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) fit_->Refit(true);
+  if (event->reason() != Qt::PopupFocusReason) fit_->Refit(true);  // from its start
 }
 
 // ---- TextFit
@@ -252,34 +253,42 @@ TextFit::TextFit(QLineEdit* edit, QWidget* focusOwner)
     : QObject(edit), edit_(edit), focusOwner_(focusOwner), design_(edit->font()) {
   designInherited_ = !edit->testAttribute(Qt::WA_SetFont);
   edit->installEventFilter(this);
-  connect(edit, &QLineEdit::textChanged, this, [this] { Refit(); });
+  if (focusOwner != edit) focusOwner->installEventFilter(this);
+  // A text the program sets shows from its start; one the user types keeps the cursor
+  // where the typing puts it. The user's edit is reported just before the change.
+  connect(edit, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+  connect(edit, &QLineEdit::textChanged, this, [this] {
+    const bool typed = std::exchange(typed_, false);
+    Refit(!typed);
+  });
 }
 
-void TextFit::Refit(bool focusLeft) {
+QFont TextFit::DesignFont() const {
+  // A line edit that follows its parent's font (the one inside a combo box) has the
+  // parent's current font as its design.
+  if (designInherited_ && edit_->parentWidget()) return edit_->parentWidget()->font();
+  return design_;
+}
+
+void TextFit::Refit(bool fromStart) {
   if (applying_) return;
-  const bool editing = focusOwner_->hasFocus();
-  QFont wanted = design_;
-  if (!editing) {
+  const QFont design = DesignFont();
+  QFont wanted = design;
+  // A line edit not yet shown has no final size to fit into.
+  if (!focusOwner_->hasFocus() && edit_->isVisible()) {
     // The text area of a line edit: inside its frame and text margins, less the two
-    // pixels Qt keeps at each side, the cursor's pixel and the glyphs' overhangs.
+    // pixels Qt keeps at each side and the cursor's pixel. A text that fits there shows
+    // whole once the cursor stands at its start.
     QRect area = edit_->contentsRect().marginsRemoved(edit_->textMargins());
     if (edit_->hasFrame()) {
       const int frame = edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
       area.adjust(frame, frame, -frame, -frame);
     }
-    const QFontMetricsF metrics(design_);
-    const qreal overhangs = std::max<qreal>(0, -metrics.minLeftBearing()) +
-                            std::max<qreal>(0, -metrics.minRightBearing());
-    const qreal width = area.width() - 5 - overhangs;
-    wanted = FittedFont(design_, edit_->text(), width);
-    // A text that fits shows whole wherever the cursor stands; one that is too wide even
-    // in the smallest font shows from its start. The cursor moves only then, or when the
-    // focus has left: a text typed without the focus is not put in front.
-    if (focusLeft || QFontMetricsF(wanted).horizontalAdvance(edit_->text()) > width)
-      edit_->setCursorPosition(0);
+    wanted = FittedFont(design, edit_->text(), area.width() - 5);
+    if (fromStart) edit_->setCursorPosition(0);
   }
-  // A design font that came from the parent is given back as "follow the parent".
-  const bool inherit = designInherited_ && wanted == design_;
+  // A design font that comes from the parent is given back as "follow the parent".
+  const bool inherit = designInherited_ && wanted == design;
   if (edit_->font() == wanted && edit_->testAttribute(Qt::WA_SetFont) == !inherit) return;
   applying_ = true;
   edit_->setFont(inherit ? QFont() : wanted);
@@ -287,14 +296,15 @@ void TextFit::Refit(bool focusLeft) {
 }
 
 bool TextFit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit_) {
-    if (event->type() == QEvent::FontChange && !applying_) {
-      design_ = edit_->font();
-      designInherited_ = !edit_->testAttribute(Qt::WA_SetFont);
-      Refit();
-    } else if (event->type() == QEvent::Resize) {
-      Refit();
-    }
+  const QEvent::Type type = event->type();
+  if (watched == edit_ && type == QEvent::FontChange && !applying_) {
+    // The window set the line edit's own font, or the parent's font reached it.
+    design_ = edit_->font();
+    designInherited_ = !edit_->testAttribute(Qt::WA_SetFont);
+    Refit();
+  } else if (type == QEvent::Resize || type == QEvent::Show ||
+             (watched != edit_ && type == QEvent::FontChange)) {
+    Refit();
   }
   return false;
 }

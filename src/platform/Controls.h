@@ -156,19 +156,22 @@ class TextFit : public QObject {
  public:
   TextFit(QLineEdit* edit, QWidget* focusOwner);
 
-  // Applies the rule for the current text and focus; focusLeft when the focus owner has
-  // just lost the focus (the text then shows from its start).
-  void Refit(bool focusLeft = false);
+  // Applies the rule for the current text and focus; fromStart when the text is to show
+  // from its start (the focus has just left, or the program set the text).
+  void Refit(bool fromStart = false);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QFont DesignFont() const;
+
   QLineEdit* edit_;
   QWidget* focusOwner_;
   QFont design_;  // the font the window set (or the line edit inherited)
   bool designInherited_ = true;
   bool applying_ = false;
+  bool typed_ = false;  // the coming text change is the user's edit
 };
 
 // font made smaller step by step (a pixel, or half a point) until text is at most width

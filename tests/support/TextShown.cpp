@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace ZafoTest {
@@ -44,7 +45,8 @@ QString WholeTextProblem(QWidget* widget, const QString& text, const QFont& font
   }
   const qreal inked = QFontMetricsF(font).tightBoundingRect(text).width() * scale;
   const int seen = first < 0 ? 0 : last - first + 1;
-  if (first > frame && last < image.width() - 1 - frame && std::fabs(seen - inked) <= 2 * scale)
+  if (first > frame && last < image.width() - 1 - frame &&
+      std::fabs(seen - inked) <= std::max(2 * scale, inked * 0.04))
     return {};
   return QStringLiteral("\"%1\": ink in columns %2..%3 of %4, the whole text inks %5")
       .arg(text)

@@ -12,7 +12,8 @@
 namespace ZafoTest {
 
 // Empty when the rendered widget shows the whole of text in font and colour: the columns
-// holding pixels near colour span the text's inked width (within two pixels) and touch
+// holding pixels near colour span the text's inked width (within two pixels or 4 %, for
+// the rounding of the glyph positions) and touch
 // neither edge of the widget. Otherwise what was seen instead.
 QString WholeTextProblem(QWidget* widget, const QString& text, const QFont& font, QColor colour);
 
