@@ -178,6 +178,46 @@ class TestUpdateCheck : public QObject {
     QCOMPARE(ReadFile(checkFile()), QByteArray("22.1.2.0"));
   }
 
+  // Armed for the first paint, the request waits while the window is not painted, then
+  // goes out once.
+  void requestWaitsForTheWindowsFirstPaint() {
+    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.2.0"));
+    Zafo::StartUpdateCheckAfterFirstPaint(window_.get());
+    QWidget otherWindow;  // another window's paint does not count
+    otherWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&otherWindow));
+    QTest::qWait(100);
+    QVERIFY(server_->RequestedPaths().isEmpty());
+    QVERIFY(window_->findChildren<UpdateClient*>().isEmpty());
+    window_->show();
+    QTRY_VERIFY(QFile::exists(checkFile()));
+    window_->repaint();
+    QTest::qWait(100);
+    QCOMPARE(server_->RequestedPaths(), QStringList{"/update/jusk_zafo.txt"});
+    QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  // The main window's opening arms the request; it goes out after the window's first paint.
+  void mainWindowSendsTheRequestAfterItsFirstPaint() {
+    QTemporaryDir settings;
+    GraffitiSettings::SetDefaultFolder(settings.path());
+    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
+    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.2.0"));
+    // Hidden first: a visible main window is not meant to be deleted.
+    struct HideAndDelete {
+      void operator()(QWidget* w) const {
+        w->hide();
+        delete w;
+      }
+    };
+    std::unique_ptr<::Window1, HideAndDelete> w(new ::Window1);  // as the accessor makes it
+    w->Construct();
+    QVERIFY(Zafo::App()->settAutoUpdate);
+    QVERIFY(w->findChildren<UpdateClient*>().isEmpty());  // not sent inside the opening
+    QTRY_VERIFY(QFile::exists(checkFile()));
+    QCOMPARE(server_->RequestedPaths(), QStringList{"/update/jusk_zafo.txt"});
+  }
+
   // The main window's opening decides: with the check off no request is made and its
   // timer stops; with it on, the timer's poll marks the title. (The window stays open for
   // the rest of this test run: closing it would quit.)

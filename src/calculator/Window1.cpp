@@ -530,7 +530,8 @@ void Window1::RefreshPanels() {
 
 // The automatic check at start; the logic lives in src/update/UpdateCheck.cpp.
 void Window1::Timer1_Action(QTimer* timer) { Zafo::PollUpdateCheck(this, timer); }
-void Window1::Updatecheck() { Zafo::StartUpdateCheck(this); }
+// The request goes out once the window has painted for the first time.
+void Window1::Updatecheck() { Zafo::StartUpdateCheckAfterFirstPaint(this); }
 
 // ---- Opening and closing
 

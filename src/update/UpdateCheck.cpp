@@ -1,6 +1,9 @@
 #include "update/UpdateCheck.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <exception>
@@ -22,6 +25,35 @@ constexpr qint64 MaxVersionFileBytes = 1024;
 void doEvents() {
   if (::App* app = Zafo::App()) app->DoEvents();
 }
+
+// Watches the application's events for the first paint of any widget of one window, then
+// queues the start of the request behind it: the queued call runs once the painted frame
+// has been handed to the window system.
+class FirstPaintTrigger : public QObject {
+ public:
+  explicit FirstPaintTrigger(QWidget* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Paint && receiver->isWidgetType() &&
+        static_cast<QWidget*>(receiver)->window() == window_) {
+      qApp->removeEventFilter(this);
+      QPointer<QWidget> window = window_;
+      QMetaObject::invokeMethod(
+          qApp,
+          [window] {
+            if (window) StartUpdateCheck(window);
+          },
+          Qt::QueuedConnection);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
 
 }  // namespace
 
@@ -48,6 +80,8 @@ void StartUpdateCheck(QWidget* window) {
     MsgBox(e.Message());
   }
 }
+
+void StartUpdateCheckAfterFirstPaint(QWidget* window) { new FirstPaintTrigger(window); }
 
 void PollUpdateCheck(QWidget* window, QTimer* timer) {
   try {

@@ -1,4 +1,4 @@
-// The main window's automatic update check at start: Window1::Updatecheck starts the
+// The main window's automatic update check at start: Window1::Updatecheck arms the
 // request, Window1::Timer1_Action polls for its answer every three seconds.
 //
 // The request writes the server's version file into "jusk_zafo.txt" in the update folder
@@ -20,6 +20,12 @@ inline constexpr const char* StartCheckFileName = "jusk_zafo.txt";
 // Starts the request; the connection is a child of window and lives until its transfer
 // ends. A request that cannot be started shows its failure in a message box.
 void StartUpdateCheck(QWidget* window);
+
+// Arms the check: the request starts (as StartUpdateCheck) right after window has painted
+// for the first time, so that setting up the secure connection does not delay the first
+// frame. Nothing is sent while the window is never painted; a window closed before that
+// sends nothing.
+void StartUpdateCheckAfterFirstPaint(QWidget* window);
 
 // One poll of the check (the main window's timer action).
 void PollUpdateCheck(QWidget* window, QTimer* timer);
