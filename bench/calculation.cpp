@@ -131,6 +131,12 @@ int main(int argc, char** argv) {
   Zafo::SetMsgBoxHook([](const QString& m) {
     std::fprintf(stderr, "message box: %s\n", m.toLocal8Bit().constData());
   });
+  {
+    // The random rating prompt (about one opening in eleven) would wait for a user at the
+    // window's opening: the settings switch it off, as a user can.
+    GraffitiSettings seed;
+    seed.SetValue(QStringLiteral("settBewertung"), GraffitiSettings::Value(true));
+  }
   Zafo::Window1();
   QCoreApplication::processEvents();
 
