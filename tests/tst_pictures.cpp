@@ -4,10 +4,13 @@
 // with copies of a small probe executable in temporary folders.
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "app/Pictures.h"
@@ -100,6 +103,16 @@ class TestPictures : public QObject {
     QCOMPARE(gap.Representation(1).devicePixelRatio(), 3.0);
     QCOMPARE(gap.Best(2.0).devicePixelRatio(), 3.0);
 
+    // A finer file whose header reads but whose pixels do not decode drops out as well.
+    WriteThreeScales(folder_, "cut");
+    QFile cut(folder_ + "/cut@2x.png");
+    QVERIFY(cut.open(QIODevice::ReadWrite));
+    QVERIFY(cut.resize(60));  // the signature and the image header stay
+    cut.close();
+    const Zafo::Picture partly = Zafo::Picture::FromResourceFiles(ThreeNames("cut"));
+    QCOMPARE(partly.Best(2.0).devicePixelRatio(), 3.0);
+    QCOMPARE(partly.RepresentationCount(), 2);
+
     WriteThreeScales(folder_, "nofirst");
     QVERIFY(QFile::remove(folder_ + "/nofirst.png"));
     QVERIFY(Zafo::Picture::FromResourceFiles(ThreeNames("nofirst")).isNull());
@@ -124,6 +137,63 @@ class TestPictures : public QObject {
     QVERIFY_THROWS_EXCEPTION(
         Zafo::InvalidArgumentException,
         Zafo::Picture::FromResourceFiles({"a.png", "b.png", "c.png", "d.png"}));
+  }
+
+  // The picture's icon hands out exactly what an icon holding every scale would, whatever
+  // the size, display scale, mode and state, and whichever request comes first.
+  void iconAnswersAsOneHoldingEveryScale() {
+    const QStringList names = ThreeNames("eq");
+    QIcon reference;
+    for (int i = 0; i < 3; ++i) {
+      // A pattern in each scale's own colours, so that both the choice of scale and the
+      // scaling show.
+      QImage image(16 * (i + 1), 16 * (i + 1), QImage::Format_ARGB32);
+      image.fill(QColor::fromHsv(120 * i, 200, 200));
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); x += 3)
+          image.setPixelColor(x, y, QColor(x * 5, y * 5, 90, 160));
+      QVERIFY(image.save(folder_ + "/" + names[i], "PNG"));
+      QPixmap rep = QPixmap::fromImage(image);
+      rep.setDevicePixelRatio(i + 1);
+      reference.addPixmap(rep);
+    }
+    QList<QSize> sizes;
+    for (int s : {8, 12, 16, 20, 24, 32, 40, 48, 64}) sizes.append(QSize(s, s));
+    sizes.append(QSize(16, 24));
+    for (bool largestFirst : {false, true}) {
+      const QIcon icon = Zafo::Picture::FromResourceFiles(names).Icon();
+      QVERIFY(!icon.isNull());
+      QList<QSize> order = sizes;
+      if (largestFirst) std::reverse(order.begin(), order.end());
+      for (const QSize& size : order)
+        for (qreal ratio : {1.0, 1.25, 2.0, 3.0})
+          for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+              const QByteArray where = QStringLiteral("%1x%2 at %3, mode %4, state %5")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(ratio)
+                                           .arg(int(mode))
+                                           .arg(int(state))
+                                           .toUtf8();
+              const QPixmap got = icon.pixmap(size, ratio, mode, state);
+              const QPixmap want = reference.pixmap(size, ratio, mode, state);
+              QVERIFY2(got.toImage() == want.toImage(), where.constData());
+              QCOMPARE(got.devicePixelRatio(), want.devicePixelRatio());
+              QCOMPARE(icon.actualSize(size, mode, state), reference.actualSize(size, mode, state));
+              auto painted = [&](const QIcon& i) {
+                QImage target(QSize(70, 70) * ratio, QImage::Format_ARGB32_Premultiplied);
+                target.setDevicePixelRatio(ratio);
+                target.fill(Qt::white);
+                QPainter painter(&target);
+                i.paint(&painter, QRect(QPoint(3, 2), size), Qt::AlignCenter, mode, state);
+                return target;
+              };
+              QVERIFY2(painted(icon) == painted(reference), where.constData());
+            }
+      for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+        QCOMPARE(icon.availableSizes(mode), reference.availableSizes(mode));
+    }
   }
 
   void slotReadsTheFilesOnceAndSharesThePicture() {

@@ -21,10 +21,8 @@ class Picture {
 
   // Number of representations and the representation for scale factor 1, 2 or 3
   // (its devicePixelRatio is that factor).
-  int RepresentationCount() const { return data_ ? int(data_->reps.size()) : 0; }
-  QPixmap Representation(int index) const {
-    return data_ && index >= 0 && index < int(data_->reps.size()) ? data_->reps[index] : QPixmap();
-  }
+  int RepresentationCount() const;
+  QPixmap Representation(int index) const;
   // Size in device-independent pixels (that of the scale-1 representation).
   QSize Size() const;
   int Width() const { return Size().width(); }
@@ -40,28 +38,21 @@ class Picture {
   // The multi-file picture reader: one to three bare PNG file names in scale order, looked
   // up in the resource folder. Returns no picture when the first file is missing or
   // unreadable; a missing higher-scale file only drops that representation.
+  //
+  // All files are read here; only the scale-1 file is decoded at once. The finer scales
+  // are decoded when something first asks for them (a display scale above 1, the count or
+  // a finer representation), so a screen at scale 1 never decodes them. A finer file whose
+  // image turns out not to decode then drops out as a missing one does.
   static Picture FromResourceFiles(const QStringList& bareFileNames);
 
   // A picture made of ready pixmaps in scale order (1, 2, 3); each gets its scale factor as
   // its devicePixelRatio. No pixmaps, or a null first pixmap, give no picture.
-  static Picture FromPixmaps(std::vector<QPixmap> pixmaps) {
-    Picture p;
-    if (pixmaps.empty() || pixmaps.front().isNull()) return p;
-    auto data = std::make_shared<Data>();
-    for (std::size_t i = 0; i < pixmaps.size() && !pixmaps[i].isNull(); ++i) {
-      pixmaps[i].setDevicePixelRatio(qreal(i + 1));
-      data->reps.push_back(pixmaps[i]);
-    }
-    p.data_ = std::move(data);
-    return p;
-  }
+  static Picture FromPixmaps(std::vector<QPixmap> pixmaps);
+
+  struct Data;
 
  private:
-  struct Data {
-    std::vector<QPixmap> reps;
-    QIcon icon;  // the same representations, built once
-  };
-  std::shared_ptr<const Data> data_;
+  std::shared_ptr<Data> data_;
 };
 
 // The slot behind a picture accessor: empty until the first successful load, then the one
