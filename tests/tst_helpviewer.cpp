@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QWebEngineHistory>
@@ -27,6 +28,13 @@ QByteArray page(const char* title, const char* body) {
 
 class TestHelpViewer : public QObject {
   Q_OBJECT
+
+ public slots:
+  // The system's URL opener hands addresses of the test's own scheme here.
+  void systemOpened(const QUrl& url) { systemOpenedUrls << url.toString(); }
+
+ private:
+  QStringList systemOpenedUrls;
 
   ZafoTest::PageServer server;
   std::unique_ptr<HelpViewerWindow> window;
@@ -75,6 +83,20 @@ class TestHelpViewer : public QObject {
                         "<a id=\"next\" href=\"/hilfe/zafo/seite2\">weiter</a>"));
     server.SetPage(QStringLiteral("/hilfe/zafo/seite2"), page("Seite 2", "<p>Zwei</p>"));
     server.SetPage(QStringLiteral("/hilfe"), page("Plixwerk Hilfe", "<p>Index</p>"));
+    server.SetPage(QStringLiteral("/hilfe/zafo/links"),
+                   page("Links",
+                        "<p><a id=\"custom\" href=\"zafotest:hallo\">eigen</a></p>"
+                        "<p><a id=\"file\" href=\"file:///etc/hostname\">Datei</a></p>"
+                        "<p><a id=\"mail\" href=\"mailto:a@example.org\">Post</a></p>"
+                        "<p><a id=\"secure\" href=\"https://127.0.0.1:9/x\">sicher</a></p>"));
+    QDesktopServices::setUrlHandler(QStringLiteral("zafotest"), this, "systemOpened");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "systemOpened");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "systemOpened");
+  }
+
+  void cleanupTestCase() {
+    for (const char* scheme : {"zafotest", "file", "mailto"})
+      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   }
 
   void cleanup() {
@@ -225,6 +247,33 @@ class TestHelpViewer : public QObject {
     bar->ItemByName(QStringLiteral("EditCopy"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
         QApplication::clipboard()->text().contains(QStringLiteral("Hallo Hilfe")), LoadTimeout);
+  }
+
+  // Links of a scheme other than http, https and mailto never reach the system; file: is
+  // not followed; mailto: goes to the system's mail program; https is followed in the view.
+  void onlyWebAndMailLinksLeaveThePage() {
+    window = std::make_unique<HelpViewerWindow>(server.Url(QStringLiteral("/hilfe/zafo/links")),
+                                                server.Url(QStringLiteral("/hilfe")));
+    navigations = std::make_unique<QSignalSpy>(window.get(), &HelpViewerWindow::NavigationUpdated);
+    window->Construct();
+    QVERIFY(nextDocument());
+    systemOpenedUrls.clear();
+    ZafoTest::openedURLs().clear();
+    QVERIFY(clickLink(QStringLiteral("custom")));
+    QVERIFY(clickLink(QStringLiteral("file")));
+    QVERIFY(clickLink(QStringLiteral("mail")));
+    // The mail link, clicked last, is handled after the two before it.
+    QTRY_VERIFY_WITH_TIMEOUT(!ZafoTest::openedURLs().isEmpty() || !systemOpenedUrls.isEmpty(),
+                             LoadTimeout);
+    QTest::qWait(200);
+    QCOMPARE(systemOpenedUrls, QStringList());
+    QCOMPARE(ZafoTest::openedURLs(), QStringList{"mailto:a@example.org"});
+    QCOMPARE(window->HTMLViewer1()->url(), server.Url(QStringLiteral("/hilfe/zafo/links")));
+
+    QVERIFY(clickLink(QStringLiteral("secure")));
+    QTRY_COMPARE_WITH_TIMEOUT(window->HTMLViewer1()->url(), QUrl("https://127.0.0.1:9/x"),
+                              LoadTimeout);
+    QCOMPARE(systemOpenedUrls, QStringList());
   }
 
   void exitClosesTheWindow() {

@@ -8,6 +8,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <exception>
 
@@ -15,6 +16,40 @@
 #include "info/Toolbar_Hilfe.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
+#include "platform/UrlOpener.h"
+
+namespace {
+
+// The help pages' own page: only web and mail links leave it. Web addresses are followed
+// in the view; a mailto: link goes to the system's mail program; file: addresses and
+// links of any other scheme are refused, so that no page can hand an address of its
+// choosing to whatever program the system has registered for that scheme. The engine
+// asks here before it hands a link of a scheme of its own to the system, and only for a
+// link the user clicked.
+class HelpPage : public QWebEnginePage {
+ public:
+  explicit HelpPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+    settings()->setUnknownUrlSchemePolicy(
+        QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+  }
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return true;
+    if (scheme == QLatin1String("mailto")) {
+      if (type == NavigationTypeLinkClicked) Zafo::OpenURL(url.toString(QUrl::FullyEncoded));
+      return false;
+    }
+    // What the engine makes itself inside a page (blank and inline frames) stays allowed;
+    // nothing else is followed.
+    const bool engineOwn = scheme == QLatin1String("about") || scheme == QLatin1String("data") ||
+                           scheme == QLatin1String("blob");
+    return engineOwn && type != NavigationTypeLinkClicked && !isMainFrame;
+  }
+};
+
+}  // namespace
 
 HelpViewerWindow::HelpViewerWindow(const QUrl& startPage, const QUrl& homePage)
     : startPage_(startPage), homePage_(homePage) {}
@@ -52,6 +87,7 @@ void HelpViewerWindow::CreateControls0() {
   // 1. The web view, on a profile that stores nothing on disk.
   profile_ = new QWebEngineProfile(this);
   htmlViewer1_ = new QWebEngineView(profile_, this);
+  htmlViewer1_->setPage(new HelpPage(profile_, htmlViewer1_));
   htmlViewer1_->setObjectName(QStringLiteral("HTMLViewer1"));
   htmlViewer1_->setEnabled(true);
   htmlViewer1_->setFocusPolicy(Qt::StrongFocus);
