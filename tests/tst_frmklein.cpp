@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -445,6 +446,31 @@ class TestFrmKlein : public QObject {
     move(k->lblZafoAnteil());
     QVERIFY(tips->Item(k->lblZafoAnteil())->IsShown());
     leave(k->lblZafoAnteil());
+  }
+
+  void tooltipStaysAtItsIconWhileThePointerMoves() {
+    // The net icon's tooltip stands beside the icon and stays there however the pointer
+    // moves within it; it never reaches the tax icon below.
+    QWidget* icon = k->canNetto();
+    const QRect iconRect(icon->mapToGlobal(QPoint(0, 0)), icon->size());
+    const auto restore = qScopeGuard([pointer = QCursor::pos()] { QCursor::setPos(pointer); });
+    QCursor::setPos(iconRect.topLeft() + QPoint(1, 1));
+    enter(icon);
+    GraffitiTooltipItem* item = k->tooltipController()->Item(icon);
+    QVERIFY(item && item->IsShown());
+    const QRect shown = item->Window()->geometry();
+    for (const QPoint& p : {QPoint(8, 8), QPoint(15, 15), QPoint(2, 14)}) {
+      QCursor::setPos(iconRect.topLeft() + p);
+      QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(iconRect.topLeft() + p), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(icon, &e);
+      QCOMPARE(item->Window()->geometry(), shown);
+    }
+    QVERIFY(!shown.intersects(iconRect));
+    QVERIFY(shown.top() <= iconRect.center().y() && shown.bottom() >= iconRect.center().y());
+    QVERIFY(!shown.intersects(
+        QRect(k->canSteuer()->mapToGlobal(QPoint(0, 0)), k->canSteuer()->size())));
+    leave(icon);
   }
 
   void copyIcons() {

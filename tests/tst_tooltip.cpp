@@ -87,6 +87,32 @@ class TestTooltip : public QObject {
     QCOMPARE(item->Window()->size(), first.size());
   }
 
+  void besideItsControlTheTooltipStaysWhileShown() {
+    Fixture f;
+    QVERIFY(f.Open());
+    f.manager->SetPlacement(GraffitiTooltip::AtControl);
+    auto* item = new GraffitiTooltipItem(f.a, QStringLiteral("Nettobetrag kopieren"), 600);
+    f.manager->Add(item);
+    const QRect control(f.a->mapToGlobal(QPoint(0, 0)), f.a->size());
+    QCursor::setPos(control.topLeft() + QPoint(2, 2));
+    item->Show();
+    const QRect first = item->Window()->geometry();
+    // Beside the control, level with it, covering neither it nor the control below it.
+    QVERIFY(!first.intersects(control));
+    QVERIFY(first.left() > control.right() && first.left() - control.right() < 10);
+    QVERIFY(first.top() <= control.center().y() && first.bottom() >= control.center().y());
+    QVERIFY(!first.intersects(QRect(f.b->mapToGlobal(QPoint(0, 0)), f.b->size())));
+    // The pointer moves within the control: the tooltip stays.
+    QCursor::setPos(control.bottomRight() - QPoint(2, 2));
+    item->Show();
+    QCOMPARE(item->Window()->geometry(), first);
+    // Hidden and shown again, it comes back at the control, not at the pointer.
+    QCursor::setPos(250, 250);
+    item->Hide();
+    item->Show();
+    QCOMPARE(item->Window()->geometry(), first);
+  }
+
   void textIsWrappedToTheMaximumWidthAndReplaced() {
     Fixture f;
     QVERIFY(f.Open());

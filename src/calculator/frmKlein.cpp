@@ -216,6 +216,8 @@ void frmKlein::_CreateControls0() {
 
   // 10 tooltipController
   auto* tips = new GraffitiTooltip(this);
+  // This window's tooltips stand beside their controls and stay there while shown.
+  tips->SetPlacement(GraffitiTooltip::AtControl);
   controls_.Register(QStringLiteral("tooltipController"), tips);
   connect(
       tips, &GraffitiTooltip::ItemHidden, this,

@@ -16,6 +16,8 @@ constexpr int kPadX = 6;
 constexpr int kPadY = 4;
 // Where the tooltip sits relative to the pointer: below and to the right of the arrow.
 const QPoint kPointerOffset(12, 18);
+// The gap between a control and a tooltip placed beside it.
+constexpr int kControlGap = 4;
 
 // The tooltip window: a frameless tool-tip window that takes no activation, no focus and
 // no mouse input. It paints the tooltip ground and either a text or nothing (a container
@@ -116,19 +118,37 @@ void GraffitiTooltipItem::UpdatePopupSize() {
 void GraffitiTooltipItem::Show() {
   // A control that is gone or out of sight has no tooltip to show.
   if (!control_ || !control_->isVisible()) return;
+  const bool atControl = Owner() && Owner()->GetPlacement() == GraffitiTooltip::AtControl;
+  // Beside its control, a shown tooltip stays where it is.
+  if (atControl && IsShown()) return;
   EnsurePopup();
   UpdatePopupSize();
-  const QPoint pointer = QCursor::pos();
-  QPoint pos = pointer + kPointerOffset;
-  QScreen* screen = QGuiApplication::screenAt(pointer);
+  const QSize size = popup_->size();
+  QPoint pos;
+  QPoint anchor;  // a point the tooltip must not cover
+  if (atControl) {
+    // To the right of the control, centred on it; to its left where the screen ends.
+    const QRect control(control_->mapToGlobal(QPoint(0, 0)), control_->size());
+    anchor = control.center();
+    pos = QPoint(control.right() + 1 + kControlGap, control.center().y() - size.height() / 2);
+  } else {
+    anchor = QCursor::pos();
+    pos = anchor + kPointerOffset;
+  }
+  QScreen* screen = QGuiApplication::screenAt(anchor);
   if (!screen) screen = control_->screen();
   if (screen) {
     const QRect avail = screen->availableGeometry();
-    const QSize size = popup_->size();
-    if (pos.x() + size.width() > avail.right() + 1)
-      pos.setX(std::max(avail.left(), avail.right() + 1 - size.width()));
+    if (pos.x() + size.width() > avail.right() + 1) {
+      const int left = atControl
+                           ? control_->mapToGlobal(QPoint(0, 0)).x() - kControlGap - size.width()
+                           : avail.right() + 1 - size.width();
+      pos.setX(std::max(avail.left(), left));
+    }
     if (pos.y() + size.height() > avail.bottom() + 1)
-      pos.setY(std::max(avail.top(), pointer.y() - 4 - size.height()));
+      pos.setY(std::max(avail.top(), atControl ? avail.bottom() + 1 - size.height()
+                                               : anchor.y() - 4 - size.height()));
+    if (pos.y() < avail.top()) pos.setY(avail.top());
   }
   popup_->move(pos);
   if (!popup_->isVisible()) popup_->show();

@@ -6,10 +6,11 @@
 //
 // A GraffitiTooltipItem belongs to one control and shows either a text, wrapped into lines
 // so that the tooltip is no wider than its maximum width, or a container widget, at the
-// container's size. Show places the tooltip next to the mouse pointer (again at the
-// pointer's current place when it is already shown; nothing while the control is not
-// visible); Hide hides it, and the manager then raises ItemHidden with the item, on
-// every Hide.
+// container's size. Where Show places the tooltip is the manager's placement: next to the
+// mouse pointer, and again at the pointer's current place when it is already shown
+// (AtPointer, the default); or beside its control, where it stays while it is shown
+// (AtControl). Show does nothing while the control is not visible. Hide hides it, and the
+// manager then raises ItemHidden with the item, on every Hide.
 //
 // The tooltip window never takes activation or the keyboard focus and lets the mouse
 // through, so it never steals the pointer from the control under it. Its text is plain.
@@ -65,8 +66,13 @@ class GraffitiTooltipItem : public QObject {
 class GraffitiTooltip : public QObject {
   Q_OBJECT
  public:
+  enum Placement { AtPointer, AtControl };
+
   explicit GraffitiTooltip(QObject* parent = nullptr);
   ~GraffitiTooltip() override;
+
+  Placement GetPlacement() const { return placement_; }
+  void SetPlacement(Placement placement) { placement_ = placement; }
 
   // Appends the item and becomes its owner. Attaches nothing to the item's control and
   // does not look for another item of that control. An item already in the list stays
@@ -84,4 +90,5 @@ class GraffitiTooltip : public QObject {
  private:
   friend class GraffitiTooltipItem;
   QList<QPointer<GraffitiTooltipItem>> items_;
+  Placement placement_ = AtPointer;
 };
