@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,15 +18,15 @@
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
 #include "calculator/frmKlein.h"
+#include "info/frmBewertung.h"
 #include "platform/Exceptions.h"
 #include "platform/GraffitiNote.h"
+#include "platform/GraffitiRating.h"
 #include "platform/GraffitiTooltip.h"
 #include "platform/GraffitiWindowNotifier.h"
 #include "platform/Rectangle.h"
 #include "platform/ResourceFolder.h"
 #include "platform/WindowRegistry.h"
-#include "info/frmBewertung.h"
-#include "platform/GraffitiRating.h"
 #include "settings/frmEinstellungen.h"
 #include "testmain.h"
 
@@ -370,6 +371,50 @@ class TestWindow1Commands : public QObject {
     w->Label5_MouseMove(label, 6, 6);
     QVERIFY(tip->IsShown());
     w->Label5_MouseExit(label);
+  }
+
+  // The settings dialog, opened by a click on the rate label, takes the pointer and gives it
+  // back when it closes (the window system then reports the pointer entering again, here
+  // twice as on X11). The label stays in its link look, and its tooltip comes back only with
+  // the next movement over it; had the pointer left meanwhile, the label has its rest look.
+  void rateLabelAfterTheSettingsDialog_data() {
+    QTest::addColumn<bool>("pointerStays");
+    QTest::newRow("pointer still over the label") << true;
+    QTest::newRow("pointer moved away") << false;
+  }
+  void rateLabelAfterTheSettingsDialog() {
+    QFETCH(bool, pointerStays);
+    Zafo::Label* label = w->Label5();
+    const auto restore = qScopeGuard([pointer = QCursor::pos()] { QCursor::setPos(pointer); });
+    const QPoint inside = label->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(inside);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(inside));
+    QApplication::sendEvent(label, &enter);
+    GraffitiTooltipItem* tip = w->tooltipController()->Item(label);
+    QVERIFY(tip && tip->IsShown());
+
+    whenModalOpens([&](QWidget*) {
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(label, &leave);
+      if (!pointerStays) QCursor::setPos(label->window()->mapToGlobal(QPoint(-50, -50)));
+    });
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!Zafo::WindowRegistry::Find(frmEinstellungen::RegisteredName));
+    if (pointerStays)
+      for (int i = 0; i < 2; ++i) {
+        QEnterEvent back(QPointF(5, 5), QPointF(5, 5), QPointF(inside));
+        QApplication::sendEvent(label, &back);
+      }
+    QVERIFY(!tip->IsShown());
+    QCOMPARE(label->TextColor(), Zafo::Color(pointerStays ? 0x0000FF : 0x000000));
+    QCOMPARE(label->Underline(), pointerStays);
+    if (!pointerStays) return;
+    QTest::mouseMove(label, QPoint(6, 6));
+    QVERIFY(tip->IsShown());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    QVERIFY(!tip->IsShown());
+    QCOMPARE(label->TextColor(), Zafo::Color(0x000000));
   }
 
   void moreMenuLinks_data() {

@@ -1,12 +1,14 @@
 #include "platform/Controls.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <algorithm>
 #include <limits>
@@ -138,7 +140,23 @@ void Label::Event_MouseExit() {
 void Label::mousePressEvent(QMouseEvent* event) {
   const QPoint p = localPos(event);
   pressClaimed_ = false;
-  pressClaimed_ = Event_MouseDown(p.x(), p.y());
+  inPress_ = true;
+  leftDuringPress_ = false;
+  {
+    const auto pressOver = qScopeGuard([this] { inPress_ = false; });
+    pressClaimed_ = Event_MouseDown(p.x(), p.y());
+  }
+  // A window that the press opened took the pointer: it has left only if it is elsewhere
+  // now. When it is still here, the label stays entered.
+  if (leftDuringPress_) {
+    leftDuringPress_ = false;
+    const bool over = isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+    if (!over && hovered_) {
+      hovered_ = false;
+      holdUntilMoved_ = false;
+      Event_MouseExit();
+    }
+  }
   // A claimed press keeps the pointer grab so that the release comes here; an unclaimed
   // one is not passed to the parent either: the label is the target of the click.
   event->accept();
@@ -153,13 +171,31 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event) {
+  if (holdUntilMoved_) {
+    if (event->globalPosition().toPoint() == heldPointer_) return;
+    holdUntilMoved_ = false;
+  }
   const QPoint p = localPos(event);
   Event_MouseMove(p.x(), p.y());
 }
 
-void Label::enterEvent(QEnterEvent*) { Event_MouseEnter(); }
+void Label::enterEvent(QEnterEvent*) {
+  if (hovered_) return;
+  hovered_ = true;
+  Event_MouseEnter();
+}
 
-void Label::leaveEvent(QEvent*) { Event_MouseExit(); }
+void Label::leaveEvent(QEvent*) {
+  if (inPress_) {
+    leftDuringPress_ = true;
+    holdUntilMoved_ = true;
+    heldPointer_ = QCursor::pos();
+    return;
+  }
+  hovered_ = false;
+  holdUntilMoved_ = false;
+  Event_MouseExit();
+}
 
 void Label::paintEvent(QPaintEvent* event) {
   const QString shown = text();

@@ -100,6 +100,15 @@ class Label : public QLabel {
 
  private:
   bool pressClaimed_ = false;
+  // Whether the pointer is over the label as its enter and exit notifications tell it. A
+  // modal window opened by the label's own press takes the pointer away and gives it back
+  // when it closes; that raises neither notification unless the pointer has really left,
+  // and the pointer resting where it was pressed is no movement.
+  bool hovered_ = false;
+  bool inPress_ = false;
+  bool leftDuringPress_ = false;
+  bool holdUntilMoved_ = false;
+  QPoint heldPointer_;
   bool opened_ = false;
 };
 
