@@ -7,6 +7,7 @@
 
 #include "info/HelpViewerProtocol.h"
 #include "info/frmHilfe.h"
+#include "platform/Exceptions.h"
 #include "platform/ResourceFolder.h"
 #include "platform/Shutdown.h"
 #include "platform/WindowRegistry.h"
@@ -104,7 +105,7 @@ class TestFrmHilfe : public QObject {
     ZafoTest::shownMessages().clear();
     help->close();
     QTRY_VERIFY(help.isNull());
-    QVERIFY(!processAlive(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(pid), LoadTimeout);
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmHilfe::RegisteredName)));
     QVERIFY(ZafoTest::shownMessages().isEmpty());
 
@@ -167,13 +168,41 @@ class TestFrmHilfe : public QObject {
              QStringList{QStringLiteral("Die Hilfe wurde unerwartet beendet (abgestürzt).")});
   }
 
+  void closingNeverWaitsForTheViewer() {
+    // A viewer that does not answer (stopped) neither holds the closing nor outlives it.
+    QPointer<frmHilfe> help = Zafo::frmHilfe();
+    QTRY_COMPARE_WITH_TIMEOUT(help->Title(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
+    const qint64 pid = help->ProcessId();
+#ifdef Q_OS_UNIX
+    ::kill(pid_t(pid), SIGSTOP);
+#endif
+    help->close();
+    // Closed at once, with the stopped viewer still there.
+    QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmHilfe::RegisteredName)));
+    QVERIFY(processAlive(pid));
+    QTRY_VERIFY(help.isNull());
+    // Killed once it has had its time to end.
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(pid), LoadTimeout);
+  }
+
+  void aViewerThatCannotStartIsReported() {
+    frmHilfe::SetViewerProgram(QDir::temp().filePath(QStringLiteral("zafo-no-such-viewer")));
+    const auto restore = qScopeGuard([] { frmHilfe::SetViewerProgram(QString()); });
+    ZafoTest::shownMessages().clear();
+    QVERIFY_THROWS_EXCEPTION(Zafo::RuntimeException, Zafo::frmHilfe());
+    QCOMPARE(ZafoTest::shownMessages().size(), 1);
+    QVERIFY(ZafoTest::shownMessages().first().startsWith(
+        QStringLiteral("Die Hilfe konnte nicht gestartet werden (")));
+    QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmHilfe::RegisteredName)));
+  }
+
   void quittingTheProgramEndsTheViewer() {
     QPointer<frmHilfe> help = Zafo::frmHilfe();
     QTRY_COMPARE_WITH_TIMEOUT(help->Title(), QStringLiteral("Zafo Hilfe"), LoadTimeout);
     const qint64 pid = help->ProcessId();
     Zafo::Quit();
     QTRY_VERIFY(help.isNull());
-    QVERIFY(!processAlive(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(pid), LoadTimeout);
     QVERIFY(!Zafo::frmHilfe());  // no new window while the program ends
     Zafo::WindowRegistry::SetShuttingDown(false);
   }

@@ -8,6 +8,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -222,9 +223,18 @@ class TestHelpViewer : public QObject {
         QStringLiteral("document.title = 'Über – Zafo | Hilfe';"));
     QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Über – Zafo | Hilfe"),
                               LoadTimeout);
+    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Über – Zafo | Hilfe"));
+    // The engine names an untitled page by its address; an empty title, should it report
+    // one, is taken as it is.
     window->HTMLViewer1()->page()->runJavaScript(QStringLiteral("document.title = '';"));
     QTRY_VERIFY_WITH_TIMEOUT(titles.count() >= 2, LoadTimeout);
     QCOMPARE(window->windowTitle(), titles.last().at(0).toString());
+    emit window->HTMLViewer1()->titleChanged(QString());
+    QCOMPARE(titles.last().at(0).toString(), QString());
+    QCOMPARE(window->windowTitle(), QString());
+    // The title bar gets an invisible title, not an empty one, which the system would
+    // replace by the application's name.
+    QCOMPARE(window->windowHandle()->title(), QString(QChar(0x200B)));
   }
 
   void editItemsActOnThePage() {

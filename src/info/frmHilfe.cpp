@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
+#include <QTimer>
 
 #include "BuildConfig.h"
 #include "info/HelpViewerProtocol.h"
@@ -27,22 +28,18 @@ Addresses& addresses() {
   return a;
 }
 
-// How long the viewer may take to close its window and end before it is stopped.
+// How long the viewer may take to close its window and end before it is killed.
 constexpr int ViewerEndMilliseconds = 5000;
 
 }  // namespace
 
-frmHilfe::frmHilfe() {
+frmHilfe::frmHilfe() : process_(new QProcess(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_DontShowOnScreen);
 }
 
-frmHilfe::~frmHilfe() {
-  if (process_.state() != QProcess::NotRunning) {
-    process_.kill();
-    process_.waitForFinished(1000);
-  }
-}
+// A viewer still running here (the window never closed) goes with the process object.
+frmHilfe::~frmHilfe() = default;
 
 QUrl frmHilfe::StartPage() { return addresses().start; }
 QUrl frmHilfe::HomePage() { return addresses().home; }
@@ -51,7 +48,17 @@ void frmHilfe::SetAddresses(const QUrl& startPage, const QUrl& homePage) {
   addresses().home = homePage;
 }
 
+namespace {
+QString& viewerProgramSet() {
+  static QString path;
+  return path;
+}
+}  // namespace
+
+void frmHilfe::SetViewerProgram(const QString& path) { viewerProgramSet() = path; }
+
 QString frmHilfe::ViewerProgram() {
+  if (!viewerProgramSet().isEmpty()) return viewerProgramSet();
 #ifdef Q_OS_WIN
   const QString name = QStringLiteral("ZafoHilfe.exe");
 #else
@@ -62,17 +69,21 @@ QString frmHilfe::ViewerProgram() {
 
 void frmHilfe::Construct() {
   setWindowTitle(QStringLiteral("Hilfe"));
-  connect(&process_, &QProcess::readyReadStandardOutput, this, &frmHilfe::ReadViewer);
-  connect(&process_, &QProcess::finished, this, &frmHilfe::ViewerEnded);
+  connect(process_, &QProcess::readyReadStandardOutput, this, &frmHilfe::ReadViewer);
+  connect(process_, &QProcess::finished, this, &frmHilfe::ViewerEnded);
   // The viewer's warnings join the program's own.
-  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_.setProgram(ViewerProgram());
-  process_.setArguments({});
-  process_.start(QIODevice::ReadWrite);
-  if (!process_.waitForStarted())
-    throw Zafo::RuntimeException(
+  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_->setProgram(ViewerProgram());
+  process_->setArguments({});
+  process_->start(QIODevice::ReadWrite);
+  if (!process_->waitForStarted()) {
+    // The main toolbar ends a failed command silently: the user is told here.
+    const QString message =
         QStringLiteral("Die Hilfe konnte nicht gestartet werden (%1): %2")
-            .arg(QDir::toNativeSeparators(ViewerProgram()), process_.errorString()));
+            .arg(QDir::toNativeSeparators(ViewerProgram()), process_->errorString());
+    Zafo::MsgBox(message);
+    throw Zafo::RuntimeException(message);
+  }
   Send(P::Open, {{QLatin1String("start"), StartPage().toString()},
                  {QLatin1String("home"), HomePage().toString()},
                  {QLatin1String("resources"), Zafo::ResourceFolder()}});
@@ -86,14 +97,14 @@ void frmHilfe::setVisible(bool visible) {
 }
 
 void frmHilfe::Send(const char* command, const QJsonObject& arguments) {
-  if (process_.state() != QProcess::Running) return;
+  if (process_->state() != QProcess::Running) return;
   QJsonObject message = arguments;
   message.insert(QLatin1String("do"), QLatin1String(command));
-  process_.write(P::Line(message));
+  process_->write(P::Line(message));
 }
 
 void frmHilfe::ReadViewer() {
-  pending_ += process_.readAllStandardOutput();
+  pending_ += process_->readAllStandardOutput();
   qsizetype end;
   while ((end = pending_.indexOf('\n')) >= 0) {
     const QJsonObject event = P::Parse(pending_.left(end));
@@ -122,13 +133,13 @@ void frmHilfe::ViewerEnded() {
   // The viewer ended (its window closed, or it failed): this window closes too. A viewer
   // that failed says so, so that a help window that never appears is not a silent loss.
   if (finished_) return;
-  const bool failed = process_.exitStatus() == QProcess::CrashExit || process_.exitCode() != 0;
+  const bool failed = process_->exitStatus() == QProcess::CrashExit || process_->exitCode() != 0;
   close();
   if (failed)
     Zafo::MsgBox(QStringLiteral("Die Hilfe wurde unerwartet beendet (%1).")
-                     .arg(process_.exitStatus() == QProcess::CrashExit
+                     .arg(process_->exitStatus() == QProcess::CrashExit
                               ? QStringLiteral("abgestürzt")
-                              : QStringLiteral("Code %1").arg(process_.exitCode())));
+                              : QStringLiteral("Code %1").arg(process_->exitCode())));
 }
 
 void frmHilfe::closeEvent(QCloseEvent* event) {
@@ -139,13 +150,16 @@ void frmHilfe::closeEvent(QCloseEvent* event) {
 void frmHilfe::Finish() {
   if (finished_) return;
   finished_ = true;
-  if (process_.state() != QProcess::NotRunning) {
+  if (process_->state() != QProcess::NotRunning) {
+    // The viewer is asked to close and then left to end by itself: the program never
+    // waits for it, also when it hangs. One that has not ended in time is killed.
     Send(P::Close);
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(ViewerEndMilliseconds)) {
-      process_.kill();
-      process_.waitForFinished(1000);
-    }
+    process_->closeWriteChannel();
+    QProcess* viewer = process_;
+    viewer->disconnect(this);
+    viewer->setParent(QCoreApplication::instance());
+    connect(viewer, &QProcess::finished, viewer, &QObject::deleteLater);
+    QTimer::singleShot(ViewerEndMilliseconds, viewer, [viewer] { viewer->kill(); });
   }
   Zafo::WindowRegistry::Remove(QString::fromLatin1(RegisteredName), this);
 }

@@ -3,7 +3,8 @@
 // that the web engine costs the program's start nothing. This object is the program's
 // handle on that window: it is registered like every window, starts the viewer when it is
 // constructed, shows it on Show(), follows its title and navigation state, and ends the
-// viewer when it closes. When the viewer's window is closed there, this window closes too.
+// viewer when it closes, without waiting for it. When the viewer's window is closed there,
+// this window closes too.
 #pragma once
 
 #include <QJsonObject>
@@ -19,8 +20,8 @@ class frmHilfe : public QWidget {
   frmHilfe();
   ~frmHilfe() override;
 
-  // Starts the viewer, which opens its window and loads the start page. Fails with a
-  // RuntimeException when the viewer cannot be started.
+  // Starts the viewer, which opens its window and loads the start page. When the viewer
+  // cannot be started, a message box says so and it fails with a RuntimeException.
   void Construct();
 
   // Shows the viewer's window without blocking (also show()); a minimised window comes
@@ -34,7 +35,7 @@ class frmHilfe : public QWidget {
   bool BackEnabled() const { return backEnabled_; }
   bool ForwardEnabled() const { return forwardEnabled_; }
   QUrl CurrentAddress() const { return currentAddress_; }
-  qint64 ProcessId() const { return process_.processId(); }
+  qint64 ProcessId() const { return process_->processId(); }
 
   // The addresses that the next help window uses: the help site's page of the program,
   // loaded when the window opens, and the help index that its start button loads.
@@ -42,8 +43,9 @@ class frmHilfe : public QWidget {
   static QUrl HomePage();
   static void SetAddresses(const QUrl& startPage, const QUrl& homePage);
 
-  // The viewer executable beside the program's executable.
+  // The viewer executable beside the program's executable, or the one set (tests).
   static QString ViewerProgram();
+  static void SetViewerProgram(const QString& path);
 
  signals:
   // Title or navigation state changed.
@@ -58,7 +60,9 @@ class frmHilfe : public QWidget {
   void ViewerEnded();
   void Finish();
 
-  QProcess process_;
+  // The viewer process; a child of this window until the window closes, then left to end
+  // by itself (see Finish).
+  QProcess* process_;
   QByteArray pending_;
   bool backEnabled_ = false;
   bool forwardEnabled_ = false;

@@ -10,6 +10,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWindow>
 #include <exception>
 
 #include "app/MainMenuBar.h"
@@ -171,6 +172,9 @@ bool HelpViewerWindow::RunMenuHandler(const QString& itemName) {
 
 void HelpViewerWindow::HTMLViewer1_TitleChanged(QWebEngineView*, const QString& title) {
   setWindowTitle(title);
+  // The title bar would show the application's name for an empty title: it gets a title
+  // that shows nothing instead, while the window's title stays the empty one.
+  if (title.isEmpty() && windowHandle()) windowHandle()->setTitle(QString(QChar(0x200B)));
   emit TitleChanged(title);
 }
 
