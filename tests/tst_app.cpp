@@ -91,6 +91,16 @@ class TestApp : public QObject {
     QCOMPARE(bar->ItemByName("EditSelectAll")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
   }
 
+  void windowsCarryTheProgramIconAndDesktopName() {
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("zafo"));
+    const QIcon icon = QGuiApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    QWidget window;
+    QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+  }
+
   void editMenuSeparatorsAreDrawnAsPlainLines() {
     // The caption "-" stays, but the style draws no label on the separator lines.
     QMenu* edit = Zafo::MainMenuBar()->MenuByName("EditMenu");

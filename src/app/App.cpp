@@ -8,6 +8,7 @@
 #include "BuildConfig.h"
 #include "app/MainMenuBar.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramIcon.h"
 
 namespace {
 ::App* runningApp = nullptr;
@@ -29,6 +30,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   // windows set their titles themselves.
   setApplicationVersion(ShortVersion);
   setOrganizationName(LongVersion);
+  // Every window carries the program's icon; task bars match them to zafo.desktop.
+  Zafo::UseProgramIcon();
   // The main window is only hidden while the compact window is open; quitting always goes
   // through the shutdown routine.
   setQuitOnLastWindowClosed(false);

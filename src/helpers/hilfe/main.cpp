@@ -15,6 +15,7 @@
 
 #include "HelpViewerWindow.h"
 #include "info/HelpViewerProtocol.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ResourceFolder.h"
 
 namespace P = Zafo::HelpViewerProtocol;
@@ -95,7 +96,8 @@ int main(int, char**) {
   QApplication app(argumentCount, arguments);
   app.setApplicationName(QStringLiteral("Zafo"));
   // No application display name, as in the program: the window title is the page title.
-  app.setDesktopFileName(QStringLiteral("zafo"));
+  // The viewer's window is one of the program's: its icon and desktop entry.
+  Zafo::UseProgramIcon();
   app.setQuitOnLastWindowClosed(false);
 
   // German captions for the print dialog and the message box.
