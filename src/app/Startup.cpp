@@ -32,6 +32,8 @@ int RunMainSequence(const std::function<void()>& start) {
   int exitCode = 1;
   try {
     ::App app(argumentCount, arguments);
+    // SIGTERM, SIGINT, SIGHUP and the session's end quit through the shutdown routine too.
+    QuitTriggers quitTriggers;
     QTimer::singleShot(0, &app, [&start] {
       try {
         start();
@@ -41,9 +43,10 @@ int RunMainSequence(const std::function<void()>& start) {
       }
     });
     exitCode = app.exec();
+    // The event loop has ended without the shutdown routine: nobody answers boxes now.
     if (!WindowRegistry::ShuttingDown()) {
       try {
-        Quit();
+        QuitUnattended();
       } catch (...) {
         ReportCurrentException();
       }

@@ -11,7 +11,8 @@ namespace Zafo {
 //
 // A failure while the application object is created, or one that escapes `start`, goes to
 // the unhandled-error report; the program then ends with exit code 1 instead of running
-// on without a window. When the event loop ends without Zafo::Quit, the windows are closed
+// on without a window. SIGTERM, SIGINT, SIGHUP and the end of the desktop session run
+// Zafo::QuitUnattended. When the event loop ends without Zafo::Quit, the windows are closed
 // the same way afterwards, so the main window's closing (which saves) always runs.
 int RunMainSequence(const std::function<void()>& start);
 

@@ -1,11 +1,15 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
 
 #include "platform/Exceptions.h"
+#include "platform/Shutdown.h"
+
+Q_LOGGING_CATEGORY(lcMessages, "zafo.messages")
 
 namespace Zafo {
 namespace {
@@ -18,6 +22,11 @@ MsgBoxHook& hook() {
 void SetMsgBoxHook(MsgBoxHook h) { hook() = std::move(h); }
 
 void MsgBox(const QString& message) {
+  if (Unattended()) {  // a signal or the session's end: nobody would answer the box
+    qCWarning(lcMessages).noquote()
+        << QString(message).replace(QLatin1String("\r\n"), QLatin1String(" "));
+    return;
+  }
   if (hook()) {
     hook()(message);
     return;

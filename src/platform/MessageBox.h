@@ -7,7 +7,8 @@
 
 namespace Zafo {
 
-// Shows a modal information box with an OK button.
+// Shows a modal information box with an OK button. During an unattended quit (see
+// Zafo::QuitUnattended) the text goes to the debug log instead.
 void MsgBox(const QString& message);
 
 // While a hook is set, MsgBox calls it instead of showing a box.

@@ -1,0 +1,77 @@
+// Test helper: the program's start, then a user who clicks four stars in the main window's
+// rating; then the program waits for the end the test chooses. Prints "ready" once the
+// rating is set, each message box text as "box: ...", and the exit code at the end.
+//
+//   zafo_quit_flow [unwritable] [signal-while-closing] [session-end]
+//
+// unwritable: the settings file is replaced by a folder before "ready", so the save at
+// quit fails. signal-while-closing: a second SIGTERM arrives while the main window closes.
+// session-end: the desktop session ends (the application gets Qt's quit request).
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "calculator/Window1.h"
+#include "platform/GraffitiRating.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+QStringList options;
+
+bool has(const char* option) { return options.contains(QLatin1String(option)); }
+
+// Sends SIGTERM to the process once while the main window handles its closing.
+class SignalOnClose : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close && !sent) {
+      sent = true;
+      std::raise(SIGTERM);
+    }
+    return false;
+  }
+  bool sent = false;
+};
+
+void rateFourStars() {
+  ::Window1* w = Zafo::Window1();
+  GraffitiRating* rating = w->GraffitiRating1();
+  int x = 0;
+  while (x < rating->width() && rating->ValueAt(x) != 4.0) ++x;
+  QTest::mouseClick(rating, Qt::LeftButton, {}, QPoint(x, rating->height() / 2));
+  std::printf("rating: %g\n", Zafo::App()->Bewertung);
+
+  if (has("unwritable")) {
+    const QString file = QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+                             .filePath(Zafo::App()->ExecutableFile().fileName() + ".xml");
+    QFile::remove(file);
+    QDir().mkpath(file + "/in-the-way");
+  }
+  if (has("signal-while-closing")) w->installEventFilter(new SignalOnClose);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  if (has("session-end")) QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) options << QString::fromLocal8Bit(argv[i]);
+  Zafo::SetMsgBoxHook([](const QString& m) {
+    std::printf("box: %s\n", qPrintable(QString(m).replace(QLatin1Char('\n'), ' ')));
+    std::fflush(stdout);
+  });
+  const int exitCode = Zafo::RunMainSequence([] {
+    Zafo::Window1();
+    QTimer::singleShot(100, [] { rateFourStars(); });
+  });
+  std::printf("exit code: %d\n", exitCode);
+  return exitCode;
+}

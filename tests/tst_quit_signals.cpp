@@ -1,0 +1,136 @@
+// The ways out where nobody answers a box: SIGTERM, SIGINT, SIGHUP and the end of the
+// desktop session. Each runs the program as a separate process with its own settings
+// folder, changes the rating in the main window, ends it that way, and finds the rating
+// saved and exit code 0.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+#include "testmain.h"
+
+namespace {
+
+const QString helperName = QStringLiteral("zafo_quit_flow");
+
+struct Run {
+  int exitCode = -1;
+  QProcess::ExitStatus status = QProcess::CrashExit;
+  bool ready = false;
+  QString output;
+  QString afterReady;  // what the program printed once the rating was set
+};
+
+// A settings file as the program writes it: no update check, no rating prompt at start.
+void writeSettings(const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n"
+      "<setting namestring=\"Name\" valuestring=\"Zafo\"/>\n"
+      "<setting namestring=\"settBewertung\" valuestring=\"True\"/>\n"
+      "<setting namestring=\"settAutoUpdateCheck\" valuestring=\"False\"/>\n"
+      "<setting namestring=\"AppBewertung\" valuestring=\"1\"/>\n"
+      "</settings>\n");
+}
+
+// Starts the program, waits until the rating is set, sends the signal (0: none) and waits
+// for the end.
+Run runFlow(const QString& home, int signal, const QStringList& options) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home + "/home");
+  env.insert("XDG_CONFIG_HOME", home + "/config");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QStringLiteral(ZAFO_BINARY_DIR "/bin/") + helperName, options);
+  Run r;
+  QElapsedTimer waited;
+  waited.start();
+  while (!r.output.contains("ready\n") && waited.elapsed() < 60000 &&
+         p.state() != QProcess::NotRunning) {
+    p.waitForReadyRead(200);
+    r.output += QString::fromLocal8Bit(p.readAll());
+  }
+  r.ready = r.output.contains("ready\n");
+  if (r.ready && signal) ::kill(pid_t(p.processId()), signal);
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+  }
+  r.output += QString::fromLocal8Bit(p.readAll());
+  r.afterReady = r.output.mid(r.output.indexOf("ready\n"));
+  r.exitCode = p.exitCode();
+  r.status = p.exitStatus();
+  return r;
+}
+
+QString savedRating(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(no file)");
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.contains("\"AppBewertung\"")) return QString::fromUtf8(line.trimmed());
+  return QStringLiteral("(no rating)");
+}
+
+}  // namespace
+
+class TestQuitSignals : public QObject {
+  Q_OBJECT
+ private slots:
+  void theRatingIsSavedOnEveryWayOut_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringList();
+    QTest::newRow("SIGINT") << int(SIGINT) << QStringList();
+    QTest::newRow("SIGHUP") << int(SIGHUP) << QStringList();
+    // A second signal while the first one's shutdown runs: the routine runs once.
+    QTest::newRow("SIGTERM twice") << int(SIGTERM) << QStringList{"signal-while-closing"};
+    QTest::newRow("session end") << 0 << QStringList{"session-end"};
+  }
+  void theRatingIsSavedOnEveryWayOut() {
+    QFETCH(int, signal);
+    QFETCH(QStringList, options);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/config/" + helperName + ".xml";
+    writeSettings(file);
+    const Run r = runFlow(dir.path(), signal, options);
+    QVERIFY2(r.ready, qPrintable(r.output));
+    QVERIFY2(r.output.contains("rating: 4\n"), qPrintable(r.output));
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY2(r.output.contains("exit code: 0\n"), qPrintable(r.output));
+    QCOMPARE(savedRating(file),
+             QStringLiteral("<setting namestring=\"AppBewertung\" valuestring=\"4\"/>"));
+    QVERIFY2(!r.output.contains("box:"), qPrintable(r.output));
+  }
+
+  // The save at a signal or at the session's end fails: no box waits for an answer that
+  // never comes; the failure is in the debug log and the program still ends with 0.
+  void aFailedSaveNobodyAnswersGoesToTheLog_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringList{"unwritable"};
+    QTest::newRow("session end") << 0 << QStringList{"unwritable", "session-end"};
+  }
+  void aFailedSaveNobodyAnswersGoesToTheLog() {
+    QFETCH(int, signal);
+    QFETCH(QStringList, options);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/config/" + helperName + ".xml";
+    writeSettings(file);
+    const Run r = runFlow(dir.path(), signal, options);
+    QVERIFY2(r.ready, qPrintable(r.output));
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY2(!r.afterReady.contains("box:"), qPrintable(r.output));
+    QVERIFY2(r.afterReady.contains("Fehler mit den Settings."), qPrintable(r.output));
+  }
+};
+
+ZAFO_TEST_MAIN(TestQuitSignals)
+#include "tst_quit_signals.moc"
