@@ -108,6 +108,10 @@ class TestNotes : public QObject {
     n.SetEasing(1);
     QSignalSpy shown(&n, &GraffitiWindowNotifier::NoteShown);
     QSignalSpy hidden(&n, &GraffitiWindowNotifier::NoteHidden);
+    // The notifier deletes a note once it has reported it hidden: read it in the report.
+    QList<std::int64_t> hiddenTags;
+    connect(&n, &GraffitiWindowNotifier::NoteHidden, this,
+            [&](GraffitiWindowNotifier*, GraffitiNote* note) { hiddenTags << note->Tag(); });
     QPointer<GraffitiNote> shortNote = MakeNote(7);
     QPointer<GraffitiNote> longNote = MakeNote(8);
     n.Add(shortNote, 60);
@@ -115,7 +119,7 @@ class TestNotes : public QObject {
     QCOMPARE(shown.count(), 2);
     QCOMPARE(shown.at(0).at(1).value<GraffitiNote*>(), shortNote.data());
     QTRY_COMPARE(hidden.count(), 1);
-    QCOMPARE(hidden.at(0).at(1).value<GraffitiNote*>()->Tag(), std::int64_t(7));
+    QCOMPARE(hiddenTags, QList<std::int64_t>{7});
     QCOMPARE(Tags(n), (QList<std::int64_t>{8}));
     QTRY_VERIFY(shortNote.isNull());
     QVERIFY(longNote && longNote->isVisible());

@@ -121,6 +121,11 @@ class TestWindowRegistry : public QObject {
   void cleanup() {
     Zafo::WindowRegistry::SetShuttingDown(false);
     for (QWidget* w : Zafo::WindowRegistry::OpenWindows()) delete w;
+    // Closed windows are only hidden; they go here, as the main sequence deletes them.
+    QList<QPointer<QWidget>> closed;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->parentWidget() && w != Zafo::App()->MenuBar.data()) closed.append(w);
+    for (const QPointer<QWidget>& w : closed) delete w.data();
     events().clear();
     Plain::failConstruct = false;
     Dialog::failOnClose = false;

@@ -30,6 +30,7 @@ bool has(const char* option) { return options.contains(QLatin1String(option)); }
 // Sends SIGTERM to the process once while the main window handles its closing.
 class SignalOnClose : public QObject {
  public:
+  using QObject::QObject;
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Close && !sent) {
       sent = true;
@@ -54,7 +55,7 @@ void rateFourStars() {
     QFile::remove(file);
     QDir().mkpath(file + "/in-the-way");
   }
-  if (has("signal-while-closing")) w->installEventFilter(new SignalOnClose);
+  if (has("signal-while-closing")) w->installEventFilter(new SignalOnClose(w));
   std::printf("ready\n");
   std::fflush(stdout);
   if (has("session-end")) QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
