@@ -85,5 +85,6 @@ int main(int argc, char** argv) {
       "page %d\ninstall %d\nfiles %s\n", page, int(install),
       qPrintable(QDir(Zafo::UpdateFolder()).entryList(QDir::Files | QDir::Hidden).join(' ')));
   std::fflush(stdout);
+  if (windowOpen()) delete w;  // the window goes before the application object
   return 0;
 }
