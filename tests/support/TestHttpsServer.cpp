@@ -137,8 +137,10 @@ void TestHttpsServer::Remove(const QString& path) { routes_.remove(path); }
 void TestHttpsServer::Clear() { routes_.clear(); }
 
 void TestHttpsServer::serve(QSslSocket* socket) {
+  // The buffer lives as long as the socket, also when the server goes first (a connection
+  // with the server as context would be cut before the socket is destroyed).
   auto* buffer = new QByteArray;
-  connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
+  connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
   connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
   connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] {
     buffer->append(socket->readAll());
