@@ -1,6 +1,7 @@
 // Turning fuzzer bytes into the inputs of the code under test.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +71,14 @@ class Input {
       std::abort();                                                       \
     }                                                                     \
   } while (0)
+
+// The name pattern of a temporary folder for files that every input writes: on a memory
+// file system where there is one.
+inline QString ScratchFolderPattern() {
+  return QDir(QStringLiteral("/dev/shm")).exists()
+             ? QStringLiteral("/dev/shm/zafo-fuzz-XXXXXX")
+             : QDir::tempPath() + QStringLiteral("/zafo-fuzz-XXXXXX");
+}
 
 inline QByteArray Show(const QString& s) { return s.toUtf8().toPercentEncoding(" "); }
 

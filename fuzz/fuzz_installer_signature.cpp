@@ -16,9 +16,7 @@
 namespace {
 
 struct Genuine {
-  QTemporaryDir dir{QDir(QStringLiteral("/dev/shm")).exists()
-                        ? QStringLiteral("/dev/shm/zafo-fuzz-XXXXXX")
-                        : QDir::tempPath() + QStringLiteral("/zafo-fuzz-XXXXXX")};
+  QTemporaryDir dir{ZafoFuzz::ScratchFolderPattern()};
   QString installerPath, signaturePath;
   Zafo::InstallerTrust trust;
   QByteArray keyId = QByteArrayLiteral("\x5a\xaf\x01\x02\x03\x04\x05\x06");

@@ -15,10 +15,8 @@
 namespace {
 
 QString folder() {
-  // On a memory file system where there is one: every input is written and read twice.
-  static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                               ? QStringLiteral("/dev/shm/zafo-fuzz-XXXXXX")
-                               : QDir::tempPath() + QStringLiteral("/zafo-fuzz-XXXXXX"));
+  // Every input is written and read twice.
+  static QTemporaryDir dir(ZafoFuzz::ScratchFolderPattern());
   return dir.path();
 }
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "support/ChildProgram.h"
 #include "testmain.h"
 
 namespace {
@@ -21,34 +22,22 @@ struct Run {
   bool ready = false;
   QString output;
   QString afterReady;  // what the program printed once the rating was set
+  QString settingsFile;
 };
 
-// A settings file as the program writes it: no update check, no rating prompt at start.
-void writeSettings(const QString& path) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n"
-      "<setting namestring=\"Name\" valuestring=\"Zafo\"/>\n"
-      "<setting namestring=\"settBewertung\" valuestring=\"True\"/>\n"
-      "<setting namestring=\"settAutoUpdateCheck\" valuestring=\"False\"/>\n"
-      "<setting namestring=\"AppBewertung\" valuestring=\"1\"/>\n"
-      "</settings>\n");
-}
+// The rating before the user changes it.
+const QByteArray ratedOnce = "<setting namestring=\"AppBewertung\" valuestring=\"1\"/>\n";
 
-// Starts the program, waits until the rating is set, sends the signal (0: none) and waits
-// for the end.
+// Starts the program with a settings file in folder, waits until the rating is set, sends
+// the signal (0: none) and waits for the end.
 Run runFlow(const QString& home, int signal, const QStringList& options) {
+  Run r;
+  r.settingsFile = home + "/config/" + helperName + ".xml";
+  if (!ZafoTest::WriteQuietSettings(r.settingsFile, ratedOnce)) return r;
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", home + "/home");
-  env.insert("XDG_CONFIG_HOME", home + "/config");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p.setProcessEnvironment(env);
+  p.setProcessEnvironment(ZafoTest::ChildEnvironment(home));
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QStringLiteral(ZAFO_BINARY_DIR "/bin/") + helperName, options);
-  Run r;
   QElapsedTimer waited;
   waited.start();
   while (!r.output.contains("ready\n") && waited.elapsed() < 60000 &&
@@ -96,15 +85,13 @@ class TestQuitSignals : public QObject {
     QFETCH(int, signal);
     QFETCH(QStringList, options);
     QTemporaryDir dir;
-    const QString file = dir.path() + "/config/" + helperName + ".xml";
-    writeSettings(file);
     const Run r = runFlow(dir.path(), signal, options);
     QVERIFY2(r.ready, qPrintable(r.output));
     QVERIFY2(r.output.contains("rating: 4\n"), qPrintable(r.output));
     QCOMPARE(r.status, QProcess::NormalExit);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(r.output.contains("exit code: 0\n"), qPrintable(r.output));
-    QCOMPARE(savedRating(file),
+    QCOMPARE(savedRating(r.settingsFile),
              QStringLiteral("<setting namestring=\"AppBewertung\" valuestring=\"4\"/>"));
     QVERIFY2(!r.output.contains("box:"), qPrintable(r.output));
   }
@@ -121,8 +108,6 @@ class TestQuitSignals : public QObject {
     QFETCH(int, signal);
     QFETCH(QStringList, options);
     QTemporaryDir dir;
-    const QString file = dir.path() + "/config/" + helperName + ".xml";
-    writeSettings(file);
     const Run r = runFlow(dir.path(), signal, options);
     QVERIFY2(r.ready, qPrintable(r.output));
     QCOMPARE(r.status, QProcess::NormalExit);

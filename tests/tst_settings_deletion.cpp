@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/ChildProgram.h"
 #include "testmain.h"
 
 namespace {
@@ -19,28 +20,14 @@ struct Run {
   QString output;
 };
 
-// A settings file as the program writes it: no update check, no rating prompt at start.
-void writeSettings(const QString& path) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n"
-      "<setting namestring=\"Name\" valuestring=\"Zafo\"/>\n"
-      "<setting namestring=\"settBewertung\" valuestring=\"True\"/>\n"
-      "<setting namestring=\"settAutoUpdateCheck\" valuestring=\"False\"/>\n"
-      "<setting namestring=\"settZafoSatz\" valuestring=\"16;5\"/>\n"
-      "<setting namestring=\"FarbeNettoKopf\" valuestring=\"&amp;h00FF0000\"/>\n"
-      "</settings>\n");
-}
+// Settings beside the quiet start's: a rate list and a panel colour.
+const QByteArray deletionSettings =
+    "<setting namestring=\"settZafoSatz\" valuestring=\"16;5\"/>\n"
+    "<setting namestring=\"FarbeNettoKopf\" valuestring=\"&amp;h00FF0000\"/>\n";
 
 Run runFlow(const QString& home) {
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", home + "/home");
-  env.insert("XDG_CONFIG_HOME", home + "/config");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p.setProcessEnvironment(env);
+  p.setProcessEnvironment(ZafoTest::ChildEnvironment(home));
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QStringLiteral(ZAFO_BINARY_DIR "/bin/") + helperName, {});
   Run r;
@@ -62,7 +49,7 @@ class TestSettingsDeletion : public QObject {
   void deleteButtonQuitsAndTheFileIsGone() {
     QTemporaryDir dir;
     const QString file = dir.path() + "/config/" + helperName + ".xml";
-    writeSettings(file);
+    QVERIFY(ZafoTest::WriteQuietSettings(file, deletionSettings));
     const Run r = runFlow(dir.path());
     QCOMPARE(r.status, QProcess::NormalExit);
     QVERIFY2(r.output.contains("button enabled: 1"), qPrintable(r.output));
@@ -78,7 +65,7 @@ class TestSettingsDeletion : public QObject {
   void eraseFailureIsReportedAndTheProgramStillEnds() {
     QTemporaryDir dir;
     const QString file = dir.path() + "/config/" + helperName + ".xml";
-    writeSettings(file);
+    QVERIFY(ZafoTest::WriteQuietSettings(file, deletionSettings));
     if (QProcess::execute("chattr", {"+i", file}) != 0)
       QSKIP("an undeletable file needs chattr +i (root on a file system that has it)");
     const Run r = runFlow(dir.path());
