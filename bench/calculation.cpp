@@ -21,8 +21,8 @@
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
 #include "calculator/Window1.h"
-#include "platform/Controls.h"
-#include "platform/MessageBox.h"
+#include "platform/services/Controls.h"
+#include "platform/services/MessageBox.h"
 
 namespace {
 

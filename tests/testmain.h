@@ -13,13 +13,13 @@
 #include <optional>
 
 #include "app/App.h"
-#include "platform/Clipboard.h"
-#include "platform/ColorSelectionDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageDialog.h"
-#include "platform/Random.h"
-#include "platform/Sound.h"
-#include "platform/UrlOpener.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/ColorSelectionDialog.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/MessageDialog.h"
+#include "platform/services/Random.h"
+#include "platform/services/Sound.h"
+#include "platform/services/UrlOpener.h"
 #include "update/UpdateServer.h"
 
 namespace ZafoTest {

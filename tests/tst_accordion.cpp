@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "platform/ContrastColor.h"
-#include "platform/GraffitiAccordion.h"
+#include "platform/pack/ContrastColor.h"
+#include "platform/pack/GraffitiAccordion.h"
 #include "testmain.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "app/MailLabel.h"
 #include "info/LicenceNotice.h"
 #include "info/frmCopyright.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/Line.h"
-#include "platform/TabPanel.h"
-#include "platform/UrlOpener.h"
-#include "platform/WindowRegistry.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/services/Line.h"
+#include "platform/services/TabPanel.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/services/WindowRegistry.h"
 #include "testmain.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "info/HelpViewerProtocol.h"
 #include "info/frmHilfe.h"
-#include "platform/Exceptions.h"
-#include "platform/ResourceFolder.h"
-#include "platform/Shutdown.h"
-#include "platform/WindowRegistry.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/ResourceFolder.h"
+#include "platform/services/Shutdown.h"
+#include "platform/services/WindowRegistry.h"
 #include "support/PageServer.h"
 #include "testmain.h"
 

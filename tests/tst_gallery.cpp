@@ -8,12 +8,12 @@
 #include <QtTest>
 
 #include "app/Pictures.h"
-#include "platform/ContrastColor.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/DesktopCustomRadioButton.h"
-#include "platform/DesktopPictureButton.h"
-#include "platform/GraffitiAccordion.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/kit/DesktopCustomRadioButton.h"
+#include "platform/kit/DesktopPictureButton.h"
+#include "platform/pack/ContrastColor.h"
+#include "platform/pack/GraffitiAccordion.h"
 #include "support/TestPicture.h"
 #include "testmain.h"
 

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "app/GraffitiSettings.h"
-#include "platform/Exceptions.h"
+#include "platform/services/Exceptions.h"
 #include "testmain.h"
 
 using Value = GraffitiSettings::Value;

@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "platform/DesktopCustomButton.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/DesktopCustomRadioButton.h"
-#include "platform/DesktopPictureButton.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/kit/DesktopCustomRadioButton.h"
+#include "platform/kit/DesktopPictureButton.h"
 #include "support/TestPicture.h"
 #include "testmain.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/LinkLabel.h"
 #include "app/MailLabel.h"
-#include "platform/UrlOpener.h"
+#include "platform/services/UrlOpener.h"
 #include "testmain.h"
 
 namespace {

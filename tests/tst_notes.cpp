@@ -6,8 +6,8 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "platform/GraffitiNote.h"
-#include "platform/GraffitiWindowNotifier.h"
+#include "platform/pack/GraffitiNote.h"
+#include "platform/pack/GraffitiWindowNotifier.h"
 #include "testmain.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "platform/GraffitiNote.h"
-#include "platform/GraffitiRating.h"
-#include "platform/GraffitiTooltip.h"
-#include "platform/GraffitiWindowNotifier.h"
+#include "platform/pack/GraffitiNote.h"
+#include "platform/pack/GraffitiRating.h"
+#include "platform/pack/GraffitiTooltip.h"
+#include "platform/pack/GraffitiWindowNotifier.h"
 #include "testmain.h"
 
 namespace {

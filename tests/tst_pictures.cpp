@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "app/Pictures.h"
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
-#include "platform/ResourceFolder.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/Picture.h"
+#include "platform/services/ResourceFolder.h"
 #include "testmain.h"
 
 namespace {

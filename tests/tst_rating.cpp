@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "platform/GraffitiRating.h"
+#include "platform/pack/GraffitiRating.h"
 #include "testmain.h"
 
 class TestRating : public QObject {

@@ -12,12 +12,12 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "platform/Clipboard.h"
-#include "platform/ColorSelectionDialog.h"
-#include "platform/MessageDialog.h"
-#include "platform/ResourceFolder.h"
-#include "platform/Sound.h"
-#include "platform/UrlOpener.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/ColorSelectionDialog.h"
+#include "platform/services/MessageDialog.h"
+#include "platform/services/ResourceFolder.h"
+#include "platform/services/Sound.h"
+#include "platform/services/UrlOpener.h"
 #include "testmain.h"
 
 namespace {

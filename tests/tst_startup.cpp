@@ -10,10 +10,10 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
-#include "platform/Shutdown.h"
-#include "platform/WindowRegistry.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Shutdown.h"
+#include "platform/services/WindowRegistry.h"
 
 namespace {
 

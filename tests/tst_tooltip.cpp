@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "platform/GraffitiTooltip.h"
+#include "platform/pack/GraffitiTooltip.h"
 #include "testmain.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "app/GraffitiSettings.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
-#include "platform/WindowRegistry.h"
+#include "platform/services/WindowRegistry.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"
 #include "update/UpdateCheck.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/Exceptions.h"
+#include "platform/services/Exceptions.h"
 #include "support/TestSigner.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"

@@ -12,8 +12,8 @@
 
 #include "app/GraffitiSettings.h"
 #include "calculator/Window1.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/WindowRegistry.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/services/WindowRegistry.h"
 #include "support/TestSigner.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"

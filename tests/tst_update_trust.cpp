@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "platform/Exceptions.h"
+#include "platform/services/Exceptions.h"
 #include "support/TestSigner.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"

@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/DesktopCustomButton.h"
-#include "platform/WindowRegistry.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/services/WindowRegistry.h"
 #include "support/TestSigner.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"

@@ -13,8 +13,8 @@
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
 #include "calculator/Window1.h"
-#include "platform/GraffitiRating.h"
-#include "platform/WindowRegistry.h"
+#include "platform/pack/GraffitiRating.h"
+#include "platform/services/WindowRegistry.h"
 #include "testmain.h"
 
 namespace {

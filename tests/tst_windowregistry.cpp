@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/Exceptions.h"
-#include "platform/Shutdown.h"
-#include "platform/WindowRegistry.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/Shutdown.h"
+#include "platform/services/WindowRegistry.h"
 #include "testmain.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "BuildConfig.h"
 #include "app/MainMenuBar.h"
-#include "platform/MessageBox.h"
-#include "platform/ProgramIcon.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/ProgramIcon.h"
 
 namespace {
 ::App* runningApp = nullptr;

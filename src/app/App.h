@@ -11,7 +11,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/Color.h"
+#include "platform/services/Color.h"
 
 class App : public QApplication {
   Q_OBJECT

@@ -16,7 +16,7 @@
 #endif
 
 #include "app/App.h"
-#include "platform/Exceptions.h"
+#include "platform/services/Exceptions.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/services/Color.h"
 
 class GraffitiSettings {
  public:

@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-#include "platform/UrlOpener.h"
+#include "platform/services/UrlOpener.h"
 
 HyperlinkLabel::HyperlinkLabel(QWidget* parent) : Zafo::Label(parent) {}
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Color.h"
-#include "platform/Controls.h"
+#include "platform/services/Color.h"
+#include "platform/services/Controls.h"
 
 class HyperlinkLabel : public Zafo::Label {
   Q_OBJECT

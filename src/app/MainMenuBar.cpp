@@ -11,7 +11,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTextEdit>
 
-#include "platform/Shutdown.h"
+#include "platform/services/Shutdown.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // the "2x" at the end of their names is part of the name.
 #pragma once
 
-#include "platform/Picture.h"
+#include "platform/services/Picture.h"
 
 namespace Zafo {
 

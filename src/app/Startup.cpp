@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "app/App.h"
-#include "platform/MessageBox.h"
-#include "platform/Shutdown.h"
-#include "platform/WindowRegistry.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Shutdown.h"
+#include "platform/services/WindowRegistry.h"
 
 namespace Zafo {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/tooltipContainerVC.h"
 
-#include "platform/Anchors.h"
-#include "platform/Rectangle.h"
+#include "platform/services/Anchors.h"
+#include "platform/services/Rectangle.h"
 
 namespace {
 constexpr Qt::Edges LeftTopRight = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/Controls.h"
+#include "platform/services/Controls.h"
 
 namespace Zafo {
 class Rectangle;

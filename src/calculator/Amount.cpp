@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "platform/Sound.h"
+#include "platform/services/Sound.h"
 
 namespace Zafo {
 namespace {

@@ -1,9 +1,9 @@
 #include "calculator/NewCalculation.h"
 
 #include "app/App.h"
-#include "platform/Controls.h"
-#include "platform/Exceptions.h"
-#include "platform/Sound.h"
+#include "platform/services/Controls.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/Sound.h"
 
 namespace Zafo {
 

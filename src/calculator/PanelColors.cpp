@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "platform/Controls.h"
+#include "platform/services/Controls.h"
 
 namespace Zafo {
 

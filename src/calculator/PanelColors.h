@@ -11,7 +11,7 @@
 #include <QList>
 #include <QRect>
 
-#include "platform/Color.h"
+#include "platform/services/Color.h"
 
 class QPainter;
 

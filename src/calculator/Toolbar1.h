@@ -3,7 +3,7 @@
 
 #include <QPointer>
 
-#include "platform/Toolbar.h"
+#include "platform/services/Toolbar.h"
 
 class Toolbar1 : public Zafo::Toolbar {
   Q_OBJECT

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/Color.h"
-#include "platform/Controls.h"
+#include "platform/services/Color.h"
+#include "platform/services/Controls.h"
 
 class GraffitiNote;
 class GraffitiRating;

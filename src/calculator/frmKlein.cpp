@@ -13,12 +13,12 @@
 #include "calculator/NewCalculation.h"
 #include "calculator/RateList.h"
 #include "calculator/Window1.h"
-#include "platform/Anchors.h"
-#include "platform/Clipboard.h"
-#include "platform/Exceptions.h"
-#include "platform/GraffitiTooltip.h"
-#include "platform/Shutdown.h"
-#include "platform/WindowRegistry.h"
+#include "platform/pack/GraffitiTooltip.h"
+#include "platform/services/Anchors.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/Shutdown.h"
+#include "platform/services/WindowRegistry.h"
 #include "settings/frmEinstellungen.h"
 
 namespace {

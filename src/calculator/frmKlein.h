@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/Color.h"
-#include "platform/Controls.h"
+#include "platform/services/Color.h"
+#include "platform/services/Controls.h"
 
 class GraffitiTooltip;
 class GraffitiTooltipItem;

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "platform/Toolbar.h"
+#include "platform/services/Toolbar.h"
 
 class Toolbar_Hilfe : public Zafo::Toolbar {
   Q_OBJECT

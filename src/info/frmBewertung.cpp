@@ -12,14 +12,14 @@
 #include "app/Pictures.h"
 #include "calculator/Window1.h"
 #include "info/FeedbackMail.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/Exceptions.h"
-#include "platform/GraffitiNote.h"
-#include "platform/GraffitiRating.h"
-#include "platform/GraffitiWindowNotifier.h"
-#include "platform/UrlOpener.h"
-#include "platform/WindowRegistry.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/pack/GraffitiNote.h"
+#include "platform/pack/GraffitiRating.h"
+#include "platform/pack/GraffitiWindowNotifier.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/services/WindowRegistry.h"
 
 Q_LOGGING_CATEGORY(lcRating, "zafo.rating")
 

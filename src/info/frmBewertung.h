@@ -6,8 +6,8 @@
 
 #include <QDialog>
 
-#include "platform/Controls.h"
-#include "platform/Picture.h"
+#include "platform/services/Controls.h"
+#include "platform/services/Picture.h"
 
 class DesktopCustomButton;
 class DesktopCustomCheckBox;

@@ -14,11 +14,11 @@
 #include "app/MailLabel.h"
 #include "app/Pictures.h"
 #include "info/LicenceNotice.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/Exceptions.h"
-#include "platform/Line.h"
-#include "platform/TabPanel.h"
-#include "platform/WindowRegistry.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/Line.h"
+#include "platform/services/TabPanel.h"
+#include "platform/services/WindowRegistry.h"
 
 namespace {
 

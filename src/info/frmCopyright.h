@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "platform/Controls.h"
+#include "platform/services/Controls.h"
 
 class DesktopCustomButton;
 class LinkLabel;

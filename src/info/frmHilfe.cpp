@@ -8,11 +8,11 @@
 
 #include "BuildConfig.h"
 #include "info/HelpViewerProtocol.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
-#include "platform/ResourceFolder.h"
-#include "platform/Shutdown.h"
-#include "platform/WindowRegistry.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/ResourceFolder.h"
+#include "platform/services/Shutdown.h"
+#include "platform/services/WindowRegistry.h"
 
 namespace P = Zafo::HelpViewerProtocol;
 

@@ -1,11 +1,11 @@
 #include "settings/KitStyle.h"
 
-#include "platform/Controls.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/DesktopCustomRadioButton.h"
-#include "platform/DesktopPictureButton.h"
-#include "platform/Rectangle.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/kit/DesktopCustomRadioButton.h"
+#include "platform/kit/DesktopPictureButton.h"
+#include "platform/services/Controls.h"
+#include "platform/services/Rectangle.h"
 
 namespace SettingsUi {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/Picture.h"
+#include "platform/services/Picture.h"
 
 class DesktopCustomButton;
 class DesktopCustomCheckBox;

@@ -6,8 +6,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include "platform/Anchors.h"
-#include "platform/Controls.h"
+#include "platform/services/Anchors.h"
+#include "platform/services/Controls.h"
 
 class SettingsPage : public QWidget {
   Q_OBJECT

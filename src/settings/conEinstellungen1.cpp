@@ -1,8 +1,8 @@
 #include "settings/conEinstellungen1.h"
 
 #include "app/App.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/Rectangle.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/services/Rectangle.h"
 #include "settings/KitStyle.h"
 
 const QString conEinstellungen1::WarningText = QStringLiteral(

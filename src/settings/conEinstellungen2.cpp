@@ -3,12 +3,12 @@
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "calculator/PanelColors.h"
-#include "platform/ColorSelectionDialog.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/DesktopCustomRadioButton.h"
-#include "platform/DesktopPictureButton.h"
-#include "platform/Rectangle.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/kit/DesktopCustomRadioButton.h"
+#include "platform/kit/DesktopPictureButton.h"
+#include "platform/services/ColorSelectionDialog.h"
+#include "platform/services/Rectangle.h"
 #include "settings/KitStyle.h"
 
 namespace {

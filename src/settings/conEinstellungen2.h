@@ -4,7 +4,7 @@
 // has the main window save everything when it closes.
 #pragma once
 
-#include "platform/Color.h"
+#include "platform/services/Color.h"
 #include "settings/SettingsPage.h"
 
 class ColorSelectionDialog;

@@ -7,9 +7,9 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/Rectangle.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/services/Rectangle.h"
 #include "settings/KitStyle.h"
 #include "settings/ZeilenVerketten.h"
 

@@ -4,10 +4,10 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/DesktopPictureButton.h"
-#include "platform/Rectangle.h"
-#include "platform/Shutdown.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/kit/DesktopPictureButton.h"
+#include "platform/services/Rectangle.h"
+#include "platform/services/Shutdown.h"
 #include "settings/KitStyle.h"
 
 conEinstellungen4::conEinstellungen4() : SettingsPage(QSize(665, 315)) {

@@ -10,8 +10,8 @@
 
 #include "app/App.h"
 #include "calculator/Window1.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/MessageBox.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateServer.h"
 #include "update/VersionRule.h"

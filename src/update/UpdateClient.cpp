@@ -8,7 +8,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
-#include "platform/Exceptions.h"
+#include "platform/services/Exceptions.h"
 #include "update/UpdateServer.h"
 
 namespace {

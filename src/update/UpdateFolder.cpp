@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/Exceptions.h"
+#include "platform/services/Exceptions.h"
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>

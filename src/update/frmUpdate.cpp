@@ -12,12 +12,12 @@
 #include <exception>
 
 #include "app/App.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
-#include "platform/Shutdown.h"
-#include "platform/Sound.h"
-#include "platform/WindowRegistry.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Shutdown.h"
+#include "platform/services/Sound.h"
+#include "platform/services/WindowRegistry.h"
 #include "update/InstallerStart.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateServer.h"

@@ -18,8 +18,8 @@
 #include "app/App.h"
 #include "app/Startup.h"
 #include "calculator/Window1.h"
-#include "platform/GraffitiRating.h"
-#include "platform/MessageBox.h"
+#include "platform/pack/GraffitiRating.h"
+#include "platform/services/MessageBox.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "app/App.h"
 #include "calculator/Window1.h"
-#include "platform/DesktopCustomCheckBox.h"
-#include "platform/DesktopPictureButton.h"
-#include "platform/GraffitiAccordion.h"
-#include "platform/MessageBox.h"
+#include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/kit/DesktopPictureButton.h"
+#include "platform/pack/GraffitiAccordion.h"
+#include "platform/services/MessageBox.h"
 #include "settings/conEinstellungen4.h"
 #include "settings/frmEinstellungen.h"
 

@@ -15,10 +15,10 @@
 #include <functional>
 
 #include "app/App.h"
-#include "platform/DesktopCustomButton.h"
-#include "platform/MessageBox.h"
-#include "platform/Sound.h"
-#include "platform/WindowRegistry.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/Sound.h"
+#include "platform/services/WindowRegistry.h"
 #include "update/UpdateServer.h"
 #include "update/frmUpdate.h"
 

@@ -4,7 +4,7 @@
 #include <QTextStream>
 
 #include "app/Pictures.h"
-#include "platform/ResourceFolder.h"
+#include "platform/services/ResourceFolder.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -2,7 +2,7 @@
 // without the resource files.
 #pragma once
 
-#include "platform/Picture.h"
+#include "platform/services/Picture.h"
 
 namespace ZafoTest {
 // One representation per scale factor 1 and 2; `size` pixels wide and high at scale 1.

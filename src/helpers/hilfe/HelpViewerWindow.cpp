@@ -15,9 +15,9 @@
 
 #include "app/MainMenuBar.h"
 #include "info/Toolbar_Hilfe.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
-#include "platform/UrlOpener.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/MessageBox.h"
+#include "platform/services/UrlOpener.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "HelpViewerWindow.h"
 #include "info/HelpViewerProtocol.h"
-#include "platform/ProgramIcon.h"
-#include "platform/ResourceFolder.h"
+#include "platform/services/ProgramIcon.h"
+#include "platform/services/ResourceFolder.h"
 
 namespace P = Zafo::HelpViewerProtocol;
 

@@ -1,0 +1,218 @@
+// The plain controls the windows are built from: canvas, label and single-line text field,
+// each with the events the windows bind (one optional handler per event, raised only when
+// set, receiving the control first), and a window's table of controls by name.
+#pragma once
+
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/services/Color.h"
+#include "platform/services/Exceptions.h"
+#include "platform/services/Picture.h"
+
+class QPainter;
+
+namespace Zafo {
+
+// A drawing surface. A paint draws the backdrop picture (if any) at the top-left corner,
+// then raises Paint with a painter on the canvas and the rectangles that need repainting.
+// Transparent: what the canvas does not draw shows the parent's background. Takes no
+// focus.
+class Canvas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Canvas(QWidget* parent = nullptr);
+
+  void SetBackdrop(const Picture& picture);
+  const Picture& Backdrop() const { return backdrop_; }
+
+  std::function<void(Canvas*, QPainter&, const QList<QRect>&)> Paint;
+  // Returns whether the canvas claims the press (then the release comes to MouseUp).
+  std::function<bool(Canvas*, int x, int y)> MouseDown;
+  std::function<void(Canvas*, int x, int y)> MouseUp;
+  // Moves over the canvas, with or without a button held.
+  std::function<void(Canvas*, int x, int y)> MouseMove;
+  std::function<void(Canvas*)> MouseEnter;
+  std::function<void(Canvas*)> MouseExit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  Picture backdrop_;
+  bool pressClaimed_ = false;
+};
+
+// A text label: plain text (never interpreted as markup), not selectable, no focus.
+// Its mouse events go to overridable Event_ members whose default bodies raise the
+// handlers; hyperlink labels override them. A single-line text wider than the label is
+// drawn in a smaller font until it fits (its font property stays), and from its start if
+// it is too wide even then.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent = nullptr);
+
+  void SetTextColor(Color color);
+  Color TextColor() const;
+  void SetUnderline(bool on);
+  bool Underline() const;
+  void SetMultiline(bool on);  // wraps, text from the top-left
+
+  // Runs the label's opening once its window has created all controls.
+  void Open();
+
+  std::function<void(Label*)> Opening;
+  // Returns whether the label claims the press; only a claimed press delivers its release.
+  std::function<bool(Label*, int x, int y)> MouseDown;
+  std::function<void(Label*, int x, int y)> MouseUp;
+  std::function<void(Label*, int x, int y)> MouseMove;
+  std::function<void(Label*)> MouseEnter;
+  std::function<void(Label*)> MouseExit;
+
+ protected:
+  virtual void Event_Opening();
+  virtual bool Event_MouseDown(int x, int y);
+  virtual void Event_MouseUp(int x, int y);
+  virtual void Event_MouseMove(int x, int y);
+  virtual void Event_MouseEnter();
+  virtual void Event_MouseExit();
+
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool pressClaimed_ = false;
+  // Whether the pointer is over the label as its enter and exit notifications tell it. A
+  // modal window opened by the label's own press takes the pointer away and gives it back
+  // when it closes; that raises neither notification unless the pointer has really left,
+  // and the pointer resting where it was pressed is no movement.
+  bool hovered_ = false;
+  bool inPress_ = false;
+  bool leftDuringPress_ = false;
+  bool holdUntilMoved_ = false;
+  QPoint heldPointer_;
+  bool opened_ = false;
+};
+
+class TextFit;
+
+// A single-line text field. KeyDown gets each pressed key's text and returns True to keep
+// the key from the field; KeyUp gets each released key's text; FocusLost runs when the
+// keyboard focus leaves the field. Setting the text from code raises none of them.
+// While the field has no focus its text shows from its start, in a smaller font where the
+// text is wider than the field (TextFit).
+class TextField : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TextField(QWidget* parent = nullptr);
+
+  void SetColors(Color background, Color text);
+
+  std::function<bool(TextField*, const QString& key)> KeyDown;
+  std::function<void(TextField*, const QString& key)> KeyUp;
+  std::function<void(TextField*)> FocusLost;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TextFit* fit_;
+};
+
+// An editable combo box as the windows use it: typed text is never added as a row, never
+// completed and never selects a row, not even one of the same text. Its text fits as a
+// text field's does.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TextFit* fit_;
+};
+
+// Keeps the text of a line edit whole while it is not being edited (its focus owner has
+// no focus): scrolled to its start, and in a font made smaller (FittedFont) where the
+// text is wider than the line edit. While it is edited, the line edit has the font the
+// window gave it. The geometry never changes.
+class TextFit : public QObject {
+  Q_OBJECT
+ public:
+  TextFit(QLineEdit* edit, QWidget* focusOwner);
+
+  // Applies the rule for the current text and focus; fromStart when the text is to show
+  // from its start (the focus has just left, or the program set the text).
+  void Refit(bool fromStart = false);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QFont DesignFont() const;
+
+  QLineEdit* edit_;
+  QWidget* focusOwner_;
+  QFont design_;  // the font the window set (or the line edit inherited)
+  bool designInherited_ = true;
+  bool applying_ = false;
+  bool typed_ = false;  // the coming text change is the user's edit
+};
+
+// font made smaller step by step (a pixel, or half a point) until text is at most width
+// wide, down to 8 pixels or 6 points; font itself where the text fits.
+QFont FittedFont(QFont font, const QString& text, qreal width);
+
+// Fonts of the design: the platform's user-interface font at a size in logical pixels
+// (0: the platform's default size).
+QFont SystemFont(int size, bool bold = false);
+
+// Places a control given in its window's coordinates: the rectangle is converted into the
+// coordinates of the control's parent, which must already be placed inside root.
+void PlaceInWindow(QWidget* control, const QRect& windowRect, QWidget* root);
+
+// A window's controls by name. Each control is registered once, under its name, when the
+// window creates it; every use looks it up again.
+class ControlTable {
+ public:
+  void Register(const QString& name, QObject* control);
+  QObject* Find(const QString& name) const;
+  // The control of that name as T; a missing control is a nil-object failure.
+  template <class T>
+  T* Get(const QString& name) const {
+    T* control = qobject_cast<T*>(Find(name));
+    if (!control) throw NilObjectException(QStringLiteral("Kein Steuerelement: ") + name);
+    return control;
+  }
+  QStringList Names() const { return order_; }  // in registration order
+
+ private:
+  QHash<QString, QPointer<QObject>> controls_;
+  QStringList order_;
+};
+
+}  // namespace Zafo
