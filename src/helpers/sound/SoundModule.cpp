@@ -1,11 +1,11 @@
-#include "SoundModule.h"
-
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QMediaPlayer>
 #include <QUrl>
+
+#include "platform/services/SoundModuleInterface.h"
 
 namespace {
 

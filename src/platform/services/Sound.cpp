@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "helpers/sound/SoundModule.h"
 #include "platform/services/ResourceFolder.h"
+#include "platform/services/SoundModuleInterface.h"
 
 namespace Zafo {
 namespace {
