@@ -1,6 +1,6 @@
 #include "app/MailLabel.h"
 
-#include "info/FeedbackMail.h"
+#include "platform/services/Mailto.h"
 
 MailLabel::MailLabel(QWidget* parent) : HyperlinkLabel(parent) {}
 

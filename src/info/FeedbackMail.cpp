@@ -15,29 +15,6 @@ QString RatingText(double rating) {
   return text;
 }
 
-QString MailtoEncode(const QString& text) {
-  // Unreserved characters stay as they are by default; these some-delims stay too.
-  static const QByteArray keep = QByteArrayLiteral("!$'()*+,;:@");
-  return QString::fromLatin1(text.toUtf8().toPercentEncoding(keep));
-}
-
-QString WithCrLfLineEnds(const QString& text) {
-  QString result;
-  result.reserve(text.size() + 16);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c == QLatin1Char('\r')) {
-      if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
-      result += QLatin1String("\r\n");
-    } else if (c == QLatin1Char('\n')) {
-      result += QLatin1String("\r\n");
-    } else {
-      result += c;
-    }
-  }
-  return result;
-}
-
 QString FeedbackMail::Subject() const {
   // The closing piece is space, U+2B50 white medium star, U+FE0F variation selector 16, ")".
   return QStringLiteral("Bewertung Zafo. 2024 (") + RatingText(rating) +
@@ -58,17 +35,6 @@ QString FeedbackMail::Body() const {
          consent + crlf + QStringLiteral("Version: ") + version + crlf +
          QStringLiteral("Edition: Freeware") + crlf + QStringLiteral("System: Windows") + crlf +
          QStringLiteral("Sterne: ") + RatingText(rating);
-}
-
-QString MailtoUrl(const QString& address, const QString& subject, const QString& body) {
-  QString out = QStringLiteral("mailto:") + MailtoEncode(address);
-  QChar joiner = QLatin1Char('?');
-  if (!subject.isEmpty()) {
-    out += joiner + QStringLiteral("subject=") + MailtoEncode(subject);
-    joiner = QLatin1Char('&');
-  }
-  if (!body.isEmpty()) out += joiner + QStringLiteral("body=") + MailtoEncode(body);
-  return out;
 }
 
 QString FeedbackMail::MailtoAddress() const { return MailtoUrl(address, Subject(), Body()); }

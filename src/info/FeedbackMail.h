@@ -5,25 +5,14 @@
 
 #include <QString>
 
+#include "platform/services/Mailto.h"
+
 namespace Zafo {
 
 // A rating written without regard to the user's locale: "-1", "0", "0.5", "4.5", "5".
 // Negative numbers get a minus sign, a fraction a full stop and its digits without
 // trailing zeros; thousands are never grouped.
 QString RatingText(double rating);
-
-// UTF-8 octets of text; every octet other than an ASCII letter or digit and
-// - . _ ~ ! $ ' ( ) * + , ; : @ is written as %XX with upper-case hex digits.
-QString MailtoEncode(const QString& text);
-
-// Every line ending (CR LF, lone CR, lone LF) of text replaced by one CR LF.
-QString WithCrLfLineEnds(const QString& text);
-
-// "mailto:" + address, then "?subject=" + subject and "&body=" + body for the parts that
-// are not empty (the first present part after "?"), each part percent-encoded by
-// MailtoEncode: "?", "&", "#" or a blank in any of them cannot change how the address is
-// read. The body is taken as given (line ends already CR LF).
-QString MailtoUrl(const QString& address, const QString& subject, const QString& body);
 
 struct FeedbackMail {
   QString address;    // the feedback address, encoded after "mailto:"
