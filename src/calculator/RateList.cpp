@@ -3,9 +3,12 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "settings/ZeilenVerketten.h"
-
 namespace Zafo {
+
+QStringList SplitZafoSatz(const QString& text) {
+  if (text.isEmpty()) return {};
+  return text.split(QLatin1Char(';'));
+}
 
 void FillRateBox(QComboBox* box, const QString& rates) {
   const QSignalBlocker blocker(box);

@@ -12,6 +12,11 @@ namespace Zafo {
 
 inline constexpr char RateSeparator = ';';
 
+// Divides a rate text into rows: the empty text gives no row, every other empty part
+// (";;", a ";" at either end) gives an empty row, so a joined list comes back as it was
+// stored.
+QStringList SplitZafoSatz(const QString& text);
+
 // Empties the box and adds the pieces of the rate text as rows, in their order, without
 // raising the box's change signals: an inner or trailing empty piece is an empty row, the
 // empty text gives no row (the rate-list page shows the same rows). Selecting a row is

@@ -18,10 +18,3 @@ QString ZeilenVerketten(const QTableWidget* list) {
   }
   return ZeilenVerketten(rows);
 }
-
-namespace Zafo {
-QStringList SplitZafoSatz(const QString& text) {
-  if (text.isEmpty()) return {};
-  return text.split(QLatin1Char(';'));
-}
-}  // namespace Zafo

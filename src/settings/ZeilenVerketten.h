@@ -1,5 +1,5 @@
-// The rate list as one text: rates separated by ";" (App.settZafoSatz), and the two
-// directions between that text and the rows of a list.
+// The rate list as one text: the rows of a list joined with ";" (App.settZafoSatz). The
+// other direction, the text split into rows, is Zafo::SplitZafoSatz in calculator/RateList.h.
 #pragma once
 
 #include <QString>
@@ -12,10 +12,3 @@ class QTableWidget;
 QString ZeilenVerketten(const QStringList& rows);
 // The same over the column-0 texts of a list control; the list is not changed.
 QString ZeilenVerketten(const QTableWidget* list);
-
-namespace Zafo {
-// Divides a rate text into rows: the empty text gives no row, every other empty part
-// (";;", a ";" at either end) gives an empty row, so a joined list comes back as it was
-// stored.
-QStringList SplitZafoSatz(const QString& text);
-}  // namespace Zafo

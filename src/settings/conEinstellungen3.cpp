@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "calculator/RateList.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
 #include "platform/services/Rectangle.h"
