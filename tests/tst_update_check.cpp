@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/GraffitiSettings.h"
+#include "app/MainWindowTitle.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
 #include "platform/services/WindowRegistry.h"

@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
 #include "app/LinkLabel.h"
+#include "app/MainWindowTitle.h"
 #include "app/Pictures.h"
 #include "calculator/Amount.h"
 #include "calculator/PanelColors.h"
@@ -674,13 +675,4 @@ void Window1::closeEvent(QCloseEvent* event) {
 
 namespace Zafo {
 ::Window1* Window1() { return AccessWindow<::Window1>(); }
-
-QString MainWindowTitle() {
-  const ::App& a = app();
-  return QStringLiteral("Zafo. 2024 V%1.%2.%3.%4  (Windows)")
-      .arg(a.MajorVersion)
-      .arg(a.MinorVersion)
-      .arg(a.BugVersion)
-      .arg(a.NonReleaseVersion);
-}
 }  // namespace Zafo

@@ -157,8 +157,4 @@ class Window1 : public QMainWindow {
 namespace Zafo {
 // Returns the main window, constructing it when none is open (nullptr during shutdown).
 ::Window1* Window1();
-
-// The window title after opening: "Zafo. 2024 V" + the four version numbers joined by
-// "." + "  (Windows)".
-QString MainWindowTitle();
 }  // namespace Zafo

@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "app/App.h"
-#include "calculator/Window1.h"
+#include "app/MainWindowTitle.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "update/UpdateClient.h"
