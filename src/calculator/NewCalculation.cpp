@@ -7,18 +7,18 @@
 
 namespace Zafo {
 
-void NewCalculation(TextField* net, TextField* gross, ComboBox* rate, Label* vat) {
+void NewCalculation(const CalculatorControls& controls) {
   ::App* app = Zafo::App();
   if (!app) throw NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
-  net->setText(QString());
-  gross->setText(QString());
-  rate->setCurrentIndex(0);
+  controls.net->setText(QString());
+  controls.gross->setText(QString());
+  controls.rate->setCurrentIndex(0);
   // The literal text, not a formatted zero: it reads the same in every locale.
-  vat->setText(QStringLiteral("0,00"));
+  controls.vat->setText(QStringLiteral("0,00"));
   if (app->settNetto)
-    net->setFocus(Qt::OtherFocusReason);
+    controls.net->setFocus(Qt::OtherFocusReason);
   else
-    gross->setFocus(Qt::OtherFocusReason);
+    controls.gross->setFocus(Qt::OtherFocusReason);
   if (app->settSoundNEU) PlayResourceSound(QString::fromLatin1(NewCalculationSoundFile));
 }
 

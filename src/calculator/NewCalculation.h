@@ -2,11 +2,9 @@
 // window's new-calculation icon): the same steps in the same order with the same texts.
 #pragma once
 
-namespace Zafo {
+#include "calculator/CalculatorControls.h"
 
-class ComboBox;
-class Label;
-class TextField;
+namespace Zafo {
 
 // The sound played on a new calculation when App::settSoundNEU is on.
 inline constexpr const char* NewCalculationSoundFile = "announcement-sound-21466.mp3";
@@ -15,6 +13,6 @@ inline constexpr const char* NewCalculationSoundFile = "announcement-sound-21466
 // to "0,00", gives the keyboard focus to the net field (App::settNetto) or the gross
 // field, and plays the announcement sound when App::settSoundNEU is on and its file
 // exists. Nothing is recalculated.
-void NewCalculation(TextField* net, TextField* gross, ComboBox* rate, Label* vat);
+void NewCalculation(const CalculatorControls& controls);
 
 }  // namespace Zafo

@@ -15,7 +15,6 @@
 #include "app/LinkLabel.h"
 #include "app/MainWindowTitle.h"
 #include "app/Pictures.h"
-#include "calculator/Amount.h"
 #include "calculator/PanelColors.h"
 #include "calculator/RateList.h"
 #include "calculator/Toolbar1.h"
@@ -450,32 +449,8 @@ Zafo::Canvas* Window1::Canvas1() const { return controls_.Get<Zafo::Canvas>("Can
 
 // ---- Calculation
 
-void Window1::txtNetto_KeyUp(Zafo::TextField*, const QString&) {
-  const Zafo::AmountResult result =
-      Zafo::NetToGross(txtNetto()->text(), cmbSteuer()->currentText());
-  txtBrutto()->setText(result.other);
-  lblZafoAnteil()->setText(result.vat);
-  Zafo::PlayKeySound();
-}
-
-void Window1::txtBrutto_KeyUp(Zafo::TextField*, const QString&) {
-  const Zafo::AmountResult result =
-      Zafo::GrossToNet(txtBrutto()->text(), cmbSteuer()->currentText());
-  lblZafoAnteil()->setText(result.vat);
-  txtNetto()->setText(result.other);
-  Zafo::PlayKeySound();
-}
-
-void Window1::txtNetto_FocusLost(Zafo::TextField* field) {
-  if (!field->text().isEmpty()) field->setText(Zafo::ReformattedAmount(field->text()));
-}
-void Window1::txtBrutto_FocusLost(Zafo::TextField* field) { txtNetto_FocusLost(field); }
-
-bool Window1::txtNetto_KeyDown(Zafo::TextField*, const QString& key) {
-  return Zafo::IsReturnKey(key);
-}
-bool Window1::txtBrutto_KeyDown(Zafo::TextField* field, const QString& key) {
-  return txtNetto_KeyDown(field, key);
+Zafo::CalculatorControls Window1::Calculator() const {
+  return {txtNetto(), lblZafoAnteil(), txtBrutto(), cmbSteuer()};
 }
 
 // ---- Panel colours

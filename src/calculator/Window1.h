@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "calculator/CalculatorControls.h"
 #include "platform/services/Color.h"
 #include "platform/services/Controls.h"
 
@@ -29,7 +30,7 @@ class Toolbar;
 class ToolbarButton;
 }  // namespace Zafo
 
-class Window1 : public QMainWindow {
+class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
   Q_OBJECT
  public:
   static constexpr const char* RegisteredName = "Window1.Window1";
@@ -77,15 +78,17 @@ class Window1 : public QMainWindow {
   Zafo::Canvas* Canvas1() const;
   ::LinkLabel* LinkLabel1() const;
 
-  // ---- Handlers, bound to the controls' events.
+  // txtNetto, lblZafoAnteil, txtBrutto and cmbSteuer: what the amount fields' handlers,
+  // the new calculation and the hand-over between the two windows work on.
+  Zafo::CalculatorControls Calculator() const override;
+
+  // ---- Handlers, bound to the controls' events (those of the amount fields come from
+  // Zafo::AmountFieldHandlers).
   virtual void Toolbar11_Pressed(Zafo::Toolbar* toolbar, Zafo::ToolbarButton* item);
   virtual void Toolbar11_MenuItemSelected(Zafo::Toolbar* toolbar, Zafo::ToolbarButton* item,
                                           QAction* selectedItem);
   virtual void Toolbar11_Opening(Zafo::Toolbar* toolbar);
   virtual void canNetto_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
-  virtual void txtNetto_KeyUp(Zafo::TextField* field, const QString& key);
-  virtual void txtNetto_FocusLost(Zafo::TextField* field);
-  virtual bool txtNetto_KeyDown(Zafo::TextField* field, const QString& key);
   virtual void canNettoTitel_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
   virtual void lblNettoTitel_Opening(Zafo::Label* label);
   virtual void canSteuer_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
@@ -101,9 +104,6 @@ class Window1 : public QMainWindow {
   virtual void Label5_MouseExit(Zafo::Label* label);
   virtual void Label5_MouseEnter(Zafo::Label* label);
   virtual void canBrutto_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
-  virtual void txtBrutto_KeyUp(Zafo::TextField* field, const QString& key);
-  virtual void txtBrutto_FocusLost(Zafo::TextField* field);
-  virtual bool txtBrutto_KeyDown(Zafo::TextField* field, const QString& key);
   virtual void canBruttoTitel_Paint(Zafo::Canvas* canvas, QPainter& g, const QList<QRect>& areas);
   virtual void lblBruttoTitel_Opening(Zafo::Label* label);
   virtual void tooltipController_ItemHidden(GraffitiTooltip* tooltips, GraffitiTooltipItem* item);

@@ -136,7 +136,7 @@ void Window1::Toolbar11_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton* item) {
   try {
     const QString name = item->Name();
     if (name == QLatin1String("tbNeu")) {
-      Zafo::NewCalculation(txtNetto(), txtBrutto(), cmbSteuer(), lblZafoAnteil());
+      Zafo::NewCalculation(Calculator());
     } else if (name == QLatin1String("tbAnsicht")) {
       // Should the compact window fail to open, the main window comes back.
       Zafo::SwitchToCompactWindow();

@@ -9,7 +9,6 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
-#include "calculator/Amount.h"
 #include "calculator/NewCalculation.h"
 #include "calculator/RateList.h"
 #include "calculator/Window1.h"
@@ -245,32 +244,10 @@ GraffitiTooltip* frmKlein::tooltipController() const {
   return controls_.Get<GraffitiTooltip>("tooltipController");
 }
 
-// ---- Calculation: the main window's conversion, formatting and key handling
+// ---- Calculation: the main window's amount-field handlers work on these controls
 
-void frmKlein::txtNetto_KeyUp(Zafo::TextField* field, const QString&) {
-  const Zafo::AmountResult result = Zafo::NetToGross(field->text(), cmbSteuer()->currentText());
-  txtBrutto()->setText(result.other);
-  lblZafoAnteil()->setText(result.vat);
-  Zafo::PlayKeySound();
-}
-
-void frmKlein::txtBrutto_KeyUp(Zafo::TextField* field, const QString&) {
-  const Zafo::AmountResult result = Zafo::GrossToNet(field->text(), cmbSteuer()->currentText());
-  lblZafoAnteil()->setText(result.vat);
-  txtNetto()->setText(result.other);
-  Zafo::PlayKeySound();
-}
-
-void frmKlein::txtNetto_FocusLost(Zafo::TextField* field) {
-  if (!field->text().isEmpty()) field->setText(Zafo::ReformattedAmount(field->text()));
-}
-void frmKlein::txtBrutto_FocusLost(Zafo::TextField* field) { txtNetto_FocusLost(field); }
-
-bool frmKlein::txtNetto_KeyDown(Zafo::TextField*, const QString& key) {
-  return Zafo::IsReturnKey(key);
-}
-bool frmKlein::txtBrutto_KeyDown(Zafo::TextField* field, const QString& key) {
-  return txtNetto_KeyDown(field, key);
+Zafo::CalculatorControls frmKlein::Calculator() const {
+  return {txtNetto(), lblZafoAnteil(), txtBrutto(), cmbSteuer()};
 }
 
 // ---- Rate list
@@ -361,7 +338,7 @@ bool frmKlein::canBrutto_MouseDown(Zafo::Canvas* canvas, int, int) {
 
 bool frmKlein::canNeu_MouseDown(Zafo::Canvas* canvas, int, int) {
   TooltipExit(canvas);
-  Zafo::NewCalculation(txtNetto(), txtBrutto(), cmbSteuer(), lblZafoAnteil());
+  Zafo::NewCalculation(Calculator());
   return false;
 }
 
@@ -404,10 +381,9 @@ void frmKlein::Event_Activated() {
 }
 
 void frmKlein::Event_Closing() {
+  // The rate row first, then the three texts.
   mainWindow().cmbSteuer()->setCurrentIndex(int(AuswahlSteuer));
-  mainWindow().txtNetto()->setText(txtNetto()->text());
-  mainWindow().lblZafoAnteil()->setText(lblZafoAnteil()->text());
-  mainWindow().txtBrutto()->setText(txtBrutto()->text());
+  Zafo::CopyAmountTexts(Calculator(), mainWindow().Calculator());
   mainWindow().show();
 }
 
@@ -447,9 +423,8 @@ void SwitchToCompactWindow() {
   main.hide();
   try {
     compactWindow();  // constructs the window when none is open, which runs its opening
-    compactWindow().txtNetto()->setText(mainWindow().txtNetto()->text());
-    compactWindow().lblZafoAnteil()->setText(mainWindow().lblZafoAnteil()->text());
-    compactWindow().txtBrutto()->setText(mainWindow().txtBrutto()->text());
+    // The three texts first, then the rate row.
+    CopyAmountTexts(mainWindow().Calculator(), compactWindow().Calculator());
     compactWindow().cmbSteuer()->setCurrentIndex(mainWindow().cmbSteuer()->currentIndex());
     compactWindow().show();
   } catch (...) {

@@ -11,13 +11,14 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "calculator/CalculatorControls.h"
 #include "platform/services/Color.h"
 #include "platform/services/Controls.h"
 
 class GraffitiTooltip;
 class GraffitiTooltipItem;
 
-class frmKlein : public QWidget {
+class frmKlein : public QWidget, public Zafo::AmountFieldHandlers {
   Q_OBJECT
  public:
   static constexpr const char* RegisteredName = "frmKlein.frmKlein";
@@ -49,17 +50,16 @@ class frmKlein : public QWidget {
   Zafo::Canvas* canNeu() const;
   GraffitiTooltip* tooltipController() const;
 
-  // ---- Handlers, bound to the controls' events.
-  virtual void txtNetto_KeyUp(Zafo::TextField* field, const QString& key);
-  virtual void txtNetto_FocusLost(Zafo::TextField* field);
-  virtual bool txtNetto_KeyDown(Zafo::TextField* field, const QString& key);
+  // txtNetto, lblZafoAnteil, txtBrutto and cmbSteuer: what the amount fields' handlers,
+  // the new calculation and the hand-over between the two windows work on.
+  Zafo::CalculatorControls Calculator() const override;
+
+  // ---- Handlers, bound to the controls' events (those of the amount fields come from
+  // Zafo::AmountFieldHandlers).
   virtual void lblZafoAnteil_MouseMove(Zafo::Label* label, int x, int y);
   virtual void lblZafoAnteil_MouseExit(Zafo::Label* label);
   virtual void lblZafoAnteil_MouseEnter(Zafo::Label* label);
   virtual bool lblZafoAnteil_MouseDown(Zafo::Label* label, int x, int y);
-  virtual void txtBrutto_KeyUp(Zafo::TextField* field, const QString& key);
-  virtual void txtBrutto_FocusLost(Zafo::TextField* field);
-  virtual bool txtBrutto_KeyDown(Zafo::TextField* field, const QString& key);
   virtual void cmbSteuer_SelectionChanged(Zafo::ComboBox* box, const QString& item);
   virtual bool canNetto_MouseDown(Zafo::Canvas* canvas, int x, int y);
   virtual void canNetto_MouseMove(Zafo::Canvas* canvas, int x, int y);

@@ -1,0 +1,50 @@
+// What the two calculator windows, the main window and the compact window, share of their
+// calculation: the four controls it works on, the handlers of the two amount fields, and
+// the copy of the amount texts that the switch between the windows makes both ways.
+#pragma once
+
+#include <QString>
+
+namespace Zafo {
+
+class ComboBox;
+class Label;
+class TextField;
+
+// The controls of one calculator window that the calculation reads and writes.
+struct CalculatorControls {
+  TextField* net;    // txtNetto
+  Label* vat;        // lblZafoAnteil
+  TextField* gross;  // txtBrutto
+  ComboBox* rate;    // cmbSteuer
+};
+
+// Copies the net, VAT and gross texts, in this order, from one window's controls into the
+// other's, unchanged: nothing is reformatted or recalculated. The rate row is left to the
+// caller, which hands it over before or after the texts.
+void CopyAmountTexts(const CalculatorControls& from, const CalculatorControls& to);
+
+// The handlers of the two amount fields, one body for both calculator windows. A window
+// derives from this class, names its controls through Calculator() and binds the fields'
+// events to these handlers.
+class AmountFieldHandlers {
+ public:
+  virtual ~AmountFieldHandlers() = default;
+
+  // The window's own controls; valid once they are built.
+  virtual CalculatorControls Calculator() const = 0;
+
+  // Net to gross from the released field's text and the rate box's text: writes the gross
+  // field, then the VAT label, then plays the key sound.
+  virtual void txtNetto_KeyUp(TextField* field, const QString& key);
+  // Gross to net: writes the VAT label, then the net field, then plays the key sound.
+  virtual void txtBrutto_KeyUp(TextField* field, const QString& key);
+  // Reformats the text of the field that lost the focus; an empty field stays empty.
+  virtual void txtNetto_FocusLost(TextField* field);
+  virtual void txtBrutto_FocusLost(TextField* field);
+  // True (the key is taken) for Return only; every other key reaches the field.
+  virtual bool txtNetto_KeyDown(TextField* field, const QString& key);
+  virtual bool txtBrutto_KeyDown(TextField* field, const QString& key);
+};
+
+}  // namespace Zafo
