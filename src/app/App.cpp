@@ -7,6 +7,8 @@
 
 #include "BuildConfig.h"
 #include "app/MainMenuBar.h"
+#include "platform/services/EventLoop.h"
+#include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/ProgramIcon.h"
 
@@ -60,7 +62,7 @@ QDateTime App::Erstellungsdatum() const {
   return QDateTime(built.date(), built.time());
 }
 
-void App::DoEvents() { processEvents(); }
+void App::DoEvents() { Zafo::DoEvents(); }
 
 QFileInfo App::ExecutableFile() const { return QFileInfo(applicationFilePath()); }
 
@@ -77,4 +79,9 @@ bool App::notify(QObject* receiver, QEvent* event) {
 
 namespace Zafo {
 ::App* App() { return runningApp; }
+
+::App& CheckedApp() {
+  if (!runningApp) throw NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
+  return *runningApp;
+}
 }  // namespace Zafo

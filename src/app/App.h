@@ -78,4 +78,6 @@ class App : public QApplication {
 namespace Zafo {
 // The running application object (nullptr before it exists).
 ::App* App();
+// The running application object; throws NilObjectException when there is none.
+::App& CheckedApp();
 }  // namespace Zafo

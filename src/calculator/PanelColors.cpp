@@ -25,40 +25,32 @@ void FillPanel(QPainter& g, Color stored, Color defaultColor) {
 }
 
 namespace PanelHandlers {
-namespace {
-::App& app() {
-  ::App* a = Zafo::App();
-  if (!a) throw NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
-  return *a;
-}
-}  // namespace
-
 void canNetto_Paint(Canvas*, QPainter& g, const QList<QRect>&) {
-  FillPanel(g, app().FarbeNettoHaupt, PanelBodyDefault);
+  FillPanel(g, CheckedApp().FarbeNettoHaupt, PanelBodyDefault);
 }
 void canNettoTitel_Paint(Canvas*, QPainter& g, const QList<QRect>&) {
-  FillPanel(g, app().FarbeNettoKopf, PanelHeaderDefault);
+  FillPanel(g, CheckedApp().FarbeNettoKopf, PanelHeaderDefault);
 }
 void lblNettoTitel_Opening(Label* label) {
-  label->SetTextColor(EffectivePanelColor(app().FarbeNettoText, PanelTitleDefault));
+  label->SetTextColor(EffectivePanelColor(CheckedApp().FarbeNettoText, PanelTitleDefault));
 }
 void canSteuer_Paint(Canvas*, QPainter& g, const QList<QRect>&) {
-  FillPanel(g, app().FarbeSteuerHaupt, PanelBodyDefault);
+  FillPanel(g, CheckedApp().FarbeSteuerHaupt, PanelBodyDefault);
 }
 void canSteuerTitel_Paint(Canvas*, QPainter& g, const QList<QRect>&) {
-  FillPanel(g, app().FarbeSteuerKopf, PanelHeaderDefault);
+  FillPanel(g, CheckedApp().FarbeSteuerKopf, PanelHeaderDefault);
 }
 void lblSteuerTitel_Opening(Label* label) {
-  label->SetTextColor(EffectivePanelColor(app().FarbeSteuerText, PanelTitleDefault));
+  label->SetTextColor(EffectivePanelColor(CheckedApp().FarbeSteuerText, PanelTitleDefault));
 }
 void canBrutto_Paint(Canvas*, QPainter& g, const QList<QRect>&) {
-  FillPanel(g, app().FarbeBruttoHaupt, PanelBodyDefault);
+  FillPanel(g, CheckedApp().FarbeBruttoHaupt, PanelBodyDefault);
 }
 void canBruttoTitel_Paint(Canvas*, QPainter& g, const QList<QRect>&) {
-  FillPanel(g, app().FarbeBruttoKopf, PanelHeaderDefault);
+  FillPanel(g, CheckedApp().FarbeBruttoKopf, PanelHeaderDefault);
 }
 void lblBruttoTitel_Opening(Label* label) {
-  label->SetTextColor(EffectivePanelColor(app().FarbeBruttoText, PanelTitleDefault));
+  label->SetTextColor(EffectivePanelColor(CheckedApp().FarbeBruttoText, PanelTitleDefault));
 }
 }  // namespace PanelHandlers
 

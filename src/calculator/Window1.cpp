@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLoggingCategory>
-#include <QScreen>
 #include <QUrl>
 #include <variant>
 
@@ -25,6 +24,7 @@
 #include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
+#include "platform/services/WindowPlacement.h"
 #include "platform/services/WindowRegistry.h"
 #include "update/UpdateCheck.h"
 
@@ -34,12 +34,6 @@ namespace {
 
 constexpr int DesignWidth = 682;
 constexpr int DesignHeight = 282;
-
-::App& app() {
-  ::App* a = Zafo::App();
-  if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
-  return *a;
-}
 
 // The App properties kept in the settings file: key, the text a missing key loads as, and
 // the property. Loading and saving both run through this table, in its order.
@@ -81,11 +75,7 @@ Overloaded(F...) -> Overloaded<F...>;
 
 Window1::Window1() = default;
 
-Window1::~Window1() {
-  // A window destroyed while shown is hidden by Qt first; the focus loss that delivers must
-  // not run this half-destroyed window's handlers.
-  for (Zafo::TextField* field : findChildren<Zafo::TextField*>()) field->FocusLost = nullptr;
-}
+Window1::~Window1() { Zafo::ClearFocusLostHandlers(this); }
 
 void Window1::Construct() {
   Layout();
@@ -94,10 +84,7 @@ void Window1::Construct() {
   Event_Opening();
   // Placement: centred on the main screen.
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect available = screen->availableGeometry();
-    move(available.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-  }
+  Zafo::CentreOnPrimaryScreen(this, frameGeometry().size());
   show();
 }
 
@@ -486,7 +473,7 @@ void Window1::lblBruttoTitel_Opening(Zafo::Label* l) {
 // ---- Rating control
 
 void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
-  app().Bewertung = rating->Value();
+  Zafo::CheckedApp().Bewertung = rating->Value();
 }
 void Window1::GraffitiRating1_Closing(GraffitiRating*) {}
 
@@ -494,15 +481,15 @@ void Window1::RefreshPanels() {
   canNetto()->update();
   canNettoTitel()->update();
   lblNettoTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(app().FarbeNettoText, Zafo::PanelTitleDefault));
+      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeNettoText, Zafo::PanelTitleDefault));
   canSteuer()->update();
   canSteuerTitel()->update();
   lblSteuerTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(app().FarbeSteuerText, Zafo::PanelTitleDefault));
+      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeSteuerText, Zafo::PanelTitleDefault));
   canBrutto()->update();
   canBruttoTitel()->update();
   lblBruttoTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(app().FarbeBruttoText, Zafo::PanelTitleDefault));
+      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeBruttoText, Zafo::PanelTitleDefault));
 }
 
 // ---- Update check
@@ -515,7 +502,7 @@ void Window1::Updatecheck() { Zafo::StartUpdateCheckAfterFirstPaint(this); }
 // ---- Opening and closing
 
 void Window1::Event_Opening() {
-  ::App& a = app();
+  ::App& a = Zafo::CheckedApp();
   // 1 Title
   setWindowTitle(Zafo::MainWindowTitle());
 
@@ -568,7 +555,7 @@ void Window1::Event_Opening() {
 
 void Window1::Event_Closing() {
   SettingsSpeichern();
-  app().DoEvents();
+  Zafo::CheckedApp().DoEvents();
   Zafo::Quit();
 }
 
@@ -579,7 +566,7 @@ GraffitiSettings& Window1::store() const {
 
 void Window1::SettingsLaden() {
   GraffitiSettings& s = store();
-  ::App& a = app();
+  ::App& a = Zafo::CheckedApp();
   // Missing keys store their default text; the batch writes the file once for all of
   // them, so a folder that cannot be written reports once, not once per key.
   GraffitiSettings::SaveBatch batch(s);
@@ -598,7 +585,7 @@ void Window1::SettingsLaden() {
 
 void Window1::SettingsSpeichern() {
   GraffitiSettings& s = store();
-  const ::App& a = app();
+  const ::App& a = Zafo::CheckedApp();
   using Value = GraffitiSettings::Value;
   {
     // All 17 keys in one write of the file, with at most one error box.
@@ -650,4 +637,10 @@ void Window1::closeEvent(QCloseEvent* event) {
 
 namespace Zafo {
 ::Window1* Window1() { return AccessWindow<::Window1>(); }
+
+::Window1& CheckedWindow1() {
+  ::Window1* w = Window1();
+  if (!w) throw NilObjectException(QStringLiteral("Kein Hauptfenster"));
+  return *w;
+}
 }  // namespace Zafo

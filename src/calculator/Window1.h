@@ -157,4 +157,6 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
 namespace Zafo {
 // Returns the main window, constructing it when none is open (nullptr during shutdown).
 ::Window1* Window1();
+// The same, but throws NilObjectException where Window1() gives nullptr.
+::Window1& CheckedWindow1();
 }  // namespace Zafo

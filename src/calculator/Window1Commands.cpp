@@ -28,12 +28,6 @@
 
 namespace {
 
-::App& app() {
-  ::App* a = Zafo::App();
-  if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
-  return *a;
-}
-
 // How long a copy note stays, in milliseconds.
 constexpr int NoteDisplayTime = 10000;
 
@@ -87,7 +81,7 @@ void copyWithNote(Window1& w, const QString& noteContent, const QString& text) {
     throw Zafo::IOException(
         QStringLiteral("Der Text konnte nicht in die Zwischenablage kopiert werden."));
 
-  ::App& a = app();
+  ::App& a = Zafo::CheckedApp();
   auto* note = new GraffitiNote;
   note->SetAllowFocus(true);
   note->SetWidth(300);

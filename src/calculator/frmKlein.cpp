@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "app/App.h"
@@ -17,6 +15,7 @@
 #include "platform/services/Clipboard.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/Shutdown.h"
+#include "platform/services/WindowPlacement.h"
 #include "platform/services/WindowRegistry.h"
 #include "settings/frmEinstellungen.h"
 
@@ -25,18 +24,6 @@ namespace {
 constexpr int DesignWidth = 240;
 constexpr int DesignHeight = 117;
 constexpr int MaximumWidth = 32000;
-
-::App& app() {
-  ::App* a = Zafo::App();
-  if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
-  return *a;
-}
-
-::Window1& mainWindow() {
-  ::Window1* w = Zafo::Window1();
-  if (!w) throw Zafo::NilObjectException(QStringLiteral("Kein Hauptfenster"));
-  return *w;
-}
 
 ::frmKlein& compactWindow() {
   ::frmKlein* w = Zafo::frmKlein();
@@ -57,22 +44,14 @@ void showMainWindowIfNoneVisible(const QWidget* compact) {
 
 frmKlein::frmKlein() = default;
 
-frmKlein::~frmKlein() {
-  // A window destroyed while shown is hidden by Qt first; the focus loss that delivers must
-  // not run this half-destroyed window's handlers.
-  for (Zafo::TextField* field : findChildren<Zafo::TextField*>()) field->FocusLost = nullptr;
-}
+frmKlein::~frmKlein() { Zafo::ClearFocusLostHandlers(this); }
 
 void frmKlein::Construct() {
   Layout();
   CreateControls();
   Event_Opening();
   // Placement: centred on the main screen, like the main window.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect available = screen->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
-  }
+  Zafo::CentreOnPrimaryScreen(this, frameGeometry().size());
   show();
 }
 
@@ -256,7 +235,9 @@ void frmKlein::cmbSteuer_SelectionChanged(Zafo::ComboBox* box, const QString&) {
   AuswahlSteuer = box->currentIndex();
 }
 
-void frmKlein::RebuildRateList() { Zafo::FillRateBox(cmbSteuer(), app().settZafoSatz); }
+void frmKlein::RebuildRateList() {
+  Zafo::FillRateBox(cmbSteuer(), Zafo::CheckedApp().settZafoSatz);
+}
 
 // ---- Tooltips
 
@@ -365,8 +346,8 @@ bool frmKlein::Label1_MouseDown(Zafo::Label*, int, int) {
 
 void frmKlein::Event_Opening() {
   RebuildRateList();
-  cmbSteuer()->setCurrentIndex(mainWindow().cmbSteuer()->currentIndex());
-  if (app().settNetto)
+  cmbSteuer()->setCurrentIndex(Zafo::CheckedWindow1().cmbSteuer()->currentIndex());
+  if (Zafo::CheckedApp().settNetto)
     txtNetto()->setFocus(Qt::OtherFocusReason);
   else
     txtBrutto()->setFocus(Qt::OtherFocusReason);
@@ -382,9 +363,9 @@ void frmKlein::Event_Activated() {
 
 void frmKlein::Event_Closing() {
   // The rate row first, then the three texts.
-  mainWindow().cmbSteuer()->setCurrentIndex(int(AuswahlSteuer));
-  Zafo::CopyAmountTexts(Calculator(), mainWindow().Calculator());
-  mainWindow().show();
+  Zafo::CheckedWindow1().cmbSteuer()->setCurrentIndex(int(AuswahlSteuer));
+  Zafo::CopyAmountTexts(Calculator(), Zafo::CheckedWindow1().Calculator());
+  Zafo::CheckedWindow1().show();
 }
 
 bool frmKlein::IsEventImplemented(const QString& eventName) const {
@@ -419,13 +400,14 @@ namespace Zafo {
 ::frmKlein* frmKlein() { return AccessWindow<::frmKlein>(); }
 
 void SwitchToCompactWindow() {
-  ::Window1& main = mainWindow();
+  ::Window1& main = Zafo::CheckedWindow1();
   main.hide();
   try {
     compactWindow();  // constructs the window when none is open, which runs its opening
     // The three texts first, then the rate row.
-    CopyAmountTexts(mainWindow().Calculator(), compactWindow().Calculator());
-    compactWindow().cmbSteuer()->setCurrentIndex(mainWindow().cmbSteuer()->currentIndex());
+    CopyAmountTexts(Zafo::CheckedWindow1().Calculator(), compactWindow().Calculator());
+    compactWindow().cmbSteuer()->setCurrentIndex(
+        Zafo::CheckedWindow1().cmbSteuer()->currentIndex());
     compactWindow().show();
   } catch (...) {
     showMainWindowIfNoneVisible(

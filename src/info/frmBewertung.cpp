@@ -1,9 +1,7 @@
 #include "info/frmBewertung.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QScreen>
 #include <QTextEdit>
 #include <exception>
 
@@ -17,8 +15,8 @@
 #include "platform/pack/GraffitiNote.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/pack/GraffitiWindowNotifier.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/services/WindowPlacement.h"
 #include "platform/services/WindowRegistry.h"
 
 Q_LOGGING_CATEGORY(lcRating, "zafo.rating")
@@ -27,12 +25,6 @@ namespace {
 
 constexpr int DesignWidth = 620;
 constexpr int DesignHeight = 396;
-
-::App& app() {
-  ::App* a = Zafo::App();
-  if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
-  return *a;
-}
 
 }  // namespace
 
@@ -57,10 +49,7 @@ void frmBewertung::Layout() {
   setFixedSize(DesignWidth, DesignHeight);
   setSizeGripEnabled(false);
   // Centred on the main screen.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect available = screen->availableGeometry();
-    move(available.center() - QPoint(DesignWidth / 2, DesignHeight / 2));
-  }
+  Zafo::CentreOnPrimaryScreen(this, QSize(DesignWidth, DesignHeight));
 }
 
 void frmBewertung::CreateControls() { _CreateControls0(); }
@@ -227,7 +216,7 @@ void frmBewertung::GraffitiRating1_Closing(GraffitiRating*) {}
 void frmBewertung::CustomButton1_Pressed(DesktopCustomButton*) { close(); }
 
 void frmBewertung::Button2_Pressed(DesktopCustomButton*) {
-  const ::App& a = app();
+  const ::App& a = Zafo::CheckedApp();
   Zafo::FeedbackMail mail;
   mail.address = QString::fromUtf8(BuildConfig::FeedbackAddress);
   mail.publicationAllowed = chkVeroeffentlicht()->Value();
@@ -254,10 +243,10 @@ void frmBewertung::CheckBox1_ValueChanged(DesktopCustomCheckBox*, bool) {
   }
 }
 
-void frmBewertung::Event_Opening() { GraffitiRating1()->SetValue(app().Bewertung); }
+void frmBewertung::Event_Opening() { GraffitiRating1()->SetValue(Zafo::CheckedApp().Bewertung); }
 
 void frmBewertung::Event_Closing() {
-  ::App& a = app();
+  ::App& a = Zafo::CheckedApp();
   a.Bewertung = GraffitiRating1()->Value();
   // The main window is there while the program runs; at its very end there may be none
   // left to hand the rating to.

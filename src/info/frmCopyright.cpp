@@ -27,12 +27,6 @@ constexpr int DesignHeight = 318;
 
 enum Page { Entwickler = 0, Lizenzen = 1, Plugins = 2, Sound = 3 };
 
-::App& app() {
-  ::App* a = Zafo::App();
-  if (!a) throw Zafo::NilObjectException(QStringLiteral("Kein Anwendungsobjekt"));
-  return *a;
-}
-
 QString makerHost() { return QUrl(QString::fromUtf8(BuildConfig::MakerSite)).host(); }
 
 }  // namespace
@@ -382,7 +376,7 @@ void frmCopyright::Event_Opening() {
   Canvas1()->SetBackdrop(ScaledTo(Zafo::Kerbaum_Logo_300px(), Canvas1()->size()));
   Canvas2()->SetBackdrop(ScaledTo(Zafo::Zafo2024__klein205_33(), Canvas2()->size()));
   // 3 .. 7: the texts.
-  const ::App& a = app();
+  const ::App& a = Zafo::CheckedApp();
   lblVersion()->setText(QStringLiteral("V%1.%2.%3.%4")
                             .arg(a.MajorVersion)
                             .arg(a.MinorVersion)

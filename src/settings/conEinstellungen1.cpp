@@ -71,9 +71,9 @@ DesktopCustomCheckBox* conEinstellungen1::chkAutoUpdate() const {
 }
 
 void conEinstellungen1::Event_Opening() {
-  chkBewertung()->SetValue(Zafo::App()->settBewertungszufall);
+  chkBewertung()->SetValue(Zafo::CheckedApp().settBewertungszufall);
   // A loaded False unchecks the box, whose change shows the warning.
-  chkAutoUpdate()->SetValue(Zafo::App()->settAutoUpdate);
+  chkAutoUpdate()->SetValue(Zafo::CheckedApp().settAutoUpdate);
 }
 
 void conEinstellungen1::chkAutoUpdate_ValueChanged(DesktopCustomCheckBox* sender, bool) {
@@ -81,7 +81,7 @@ void conEinstellungen1::chkAutoUpdate_ValueChanged(DesktopCustomCheckBox* sender
 }
 
 void conEinstellungen1::Event_Closing() {
-  Zafo::App()->settBewertungszufall = chkBewertung()->Value();
-  Zafo::App()->settAutoUpdate = chkAutoUpdate()->Value();
+  Zafo::CheckedApp().settBewertungszufall = chkBewertung()->Value();
+  Zafo::CheckedApp().settAutoUpdate = chkAutoUpdate()->Value();
   SaveSettingsThroughMainWindow();
 }

@@ -309,7 +309,7 @@ void conEinstellungen2::lblBruttoTitel_Opening(Zafo::Label* l) {
 
 void conEinstellungen2::PressColorButton(int row) {
   const ColorRow& r = kRows[row];
-  Zafo::Color start = Zafo::App()->*r.property;
+  Zafo::Color start = Zafo::CheckedApp().*r.property;
   if ((start & 0x00FFFFFFu) == 0) start = defaultOf(r.part);
   // Modal: a confirmed colour arrives through SelectColor before Show returns.
   Control<ColorSelectionDialog>(name(r.picker))->Show(start, ColorPrompt);
@@ -321,7 +321,7 @@ void conEinstellungen2::SelectColor(int row, Zafo::Color color) {
 
 void conEinstellungen2::StoreColor(int row, Zafo::Color stored) {
   const ColorRow& r = kRows[row];
-  Zafo::App()->*r.property = stored;
+  Zafo::CheckedApp().*r.property = stored;
   if (r.part == Part::Text)
     Control<Zafo::Label>(name(r.preview))->SetTextColor(stored);
   else
@@ -374,23 +374,23 @@ void conEinstellungen2::btnResetFarben_Pressed(DesktopCustomButton*) {
 // ---- Switches
 
 void conEinstellungen2::chkNetto_ValueChanged(DesktopCustomRadioButton* sender, bool) {
-  Zafo::App()->settNetto = sender->Value();
+  Zafo::CheckedApp().settNetto = sender->Value();
 }
 void conEinstellungen2::chkBrutto_ValueChanged(DesktopCustomRadioButton* sender, bool) {
-  Zafo::App()->settBrutto = sender->Value();
+  Zafo::CheckedApp().settBrutto = sender->Value();
 }
 void conEinstellungen2::chkSoundNEU_ValueChanged(DesktopCustomCheckBox* sender, bool) {
-  Zafo::App()->settSoundNEU = sender->Value();
+  Zafo::CheckedApp().settSoundNEU = sender->Value();
 }
 void conEinstellungen2::chkSoundTippen_ValueChanged(DesktopCustomCheckBox* sender, bool) {
-  Zafo::App()->settSoundTippen = sender->Value();
+  Zafo::CheckedApp().settSoundTippen = sender->Value();
 }
 
 void conEinstellungen2::Event_Opening() {
-  chkNetto()->SetValue(Zafo::App()->settNetto);
-  chkBrutto()->SetValue(Zafo::App()->settBrutto);
-  chkSoundNEU()->SetValue(Zafo::App()->settSoundNEU);
-  chkSoundTippen()->SetValue(Zafo::App()->settSoundTippen);
+  chkNetto()->SetValue(Zafo::CheckedApp().settNetto);
+  chkBrutto()->SetValue(Zafo::CheckedApp().settBrutto);
+  chkSoundNEU()->SetValue(Zafo::CheckedApp().settSoundNEU);
+  chkSoundTippen()->SetValue(Zafo::CheckedApp().settSoundTippen);
 }
 
 void conEinstellungen2::Event_Closing() { SaveSettingsThroughMainWindow(); }

@@ -129,7 +129,7 @@ DesktopCustomCheckBox* conEinstellungen3::CheckBox1() const {
 
 void conEinstellungen3::Event_Opening() {
   ListBox1()->setRowCount(0);
-  setRows(ListBox1(), Zafo::SplitZafoSatz(Zafo::App()->settZafoSatz));
+  setRows(ListBox1(), Zafo::SplitZafoSatz(Zafo::CheckedApp().settZafoSatz));
 }
 
 void conEinstellungen3::btnHinzu_Pressed(DesktopCustomButton*) {
@@ -155,7 +155,6 @@ void conEinstellungen3::CheckBox1_ValueChanged(DesktopCustomCheckBox* sender, bo
 }
 
 void conEinstellungen3::Event_Closing() {
-  ::App* app = Zafo::App();
-  app->settZafoSatz = ZeilenVerketten(ListBox1());
+  Zafo::CheckedApp().settZafoSatz = ZeilenVerketten(ListBox1());
   SaveSettingsThroughMainWindow();
 }

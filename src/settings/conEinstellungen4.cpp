@@ -83,7 +83,7 @@ void conEinstellungen4::BevelButton1_Pressed(DesktopPictureButton*) {
   // then the mark is set and the program quits: the main window's closing saves once more
   // and erases the file, so a failing erase is reported once.
   if (auto* dialog = qobject_cast<QDialog*>(window())) dialog->reject();
-  Zafo::App()->settLoeschen = true;
+  Zafo::CheckedApp().settLoeschen = true;
   Zafo::Quit();
 }
 

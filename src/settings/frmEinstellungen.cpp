@@ -1,7 +1,5 @@
 #include "settings/frmEinstellungen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <exception>
@@ -13,6 +11,7 @@
 #include "platform/services/Anchors.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/WindowPlacement.h"
 #include "platform/services/WindowRegistry.h"
 #include "settings/ZeilenVerketten.h"
 #include "settings/conEinstellungen1.h"
@@ -62,10 +61,7 @@ void frmEinstellungen::Layout() {
   setMaximumSize(32000, 32000);
   setAttribute(Qt::WA_DeleteOnClose);
   // Placed on the middle of the main screen.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(690 / 2, 432 / 2));
-  }
+  Zafo::CentreOnPrimaryScreen(this, QSize(690, 432));
 }
 
 void frmEinstellungen::CreateControls() { _CreateControls0(); }
@@ -199,19 +195,14 @@ void frmEinstellungen::scroller_ValueChanged(QScrollBar* bar) {
 
 void frmEinstellungen::Event_Closing() {
   // The main window is fetched anew for every step; during shutdown it may be gone.
-  auto main = [] {
-    ::Window1* w = Zafo::Window1();
-    if (!w) throw Zafo::NilObjectException(QStringLiteral("Kein Hauptfenster"));
-    return w;
-  };
   if (!Zafo::Window1()) return;
-  ::App* app = Zafo::App();
-  main()->RefreshPanels();
+  const ::App& app = Zafo::CheckedApp();
+  Zafo::CheckedWindow1().RefreshPanels();
 
   // The rate list: every part of the text is a row (an empty part an empty row), the
   // first row selected; an empty text leaves an empty box with no row selected.
-  QComboBox* box = main()->cmbSteuer();
-  Zafo::FillRateBox(box, app->settZafoSatz);
+  QComboBox* box = Zafo::CheckedWindow1().cmbSteuer();
+  Zafo::FillRateBox(box, app.settZafoSatz);
   if (box->count() > 0) {
     const QSignalBlocker block(box);
     box->setCurrentIndex(0);

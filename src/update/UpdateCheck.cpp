@@ -10,21 +10,17 @@
 
 #include "app/App.h"
 #include "app/MainWindowTitle.h"
+#include "platform/services/EventLoop.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateServer.h"
+#include "update/VersionFile.h"
 #include "update/VersionRule.h"
 #include "update/frmUpdate.h"
 
 namespace Zafo {
 namespace {
-
-constexpr qint64 MaxVersionFileBytes = 1024;
-
-void doEvents() {
-  if (::App* app = Zafo::App()) app->DoEvents();
-}
 
 // Watches the application's events for the first paint of any widget of one window, then
 // queues the start of the request behind it: the queued call runs once the painted frame
@@ -62,20 +58,17 @@ QString UpdateFoundTitle() { return MainWindowTitle() + QStringLiteral("  - Upda
 void StartUpdateCheck(QWidget* window) {
   try {
     const UpdateServerConfig& server = UpdateServer();
-    auto* client =
-        new UpdateClient(server.baseAddress, server.trustAnchors, server.transferTimeoutMs, window);
+    auto* client = new UpdateClient(server, window);
     // The connection ends with its transfer, whatever the outcome.
     QObject::connect(client, &UpdateClient::FileReceived, client, &QObject::deleteLater);
     QObject::connect(client, &UpdateClient::Failed, client, &QObject::deleteLater);
     try {
-      client->Get(client->Address(QStringLiteral("/update/jusk_zafo.txt")),
-                  QString::fromLatin1(StartCheckFileName), MaxVersionFileBytes,
-                  server.requestDeadlineMs);
+      GetVersionFile(*client, QString::fromLatin1(StartCheckFileName), server.requestDeadlineMs);
     } catch (...) {
       delete client;
       throw;
     }
-    doEvents();
+    DoEvents();
   } catch (const RuntimeException& e) {
     MsgBox(e.Message());
   }
@@ -86,18 +79,17 @@ void StartUpdateCheckAfterFirstPaint(QWidget* window) { new FirstPaintTrigger(wi
 void PollUpdateCheck(QWidget* window, QTimer* timer) {
   try {
     QFile file(UpdateClient::FilePath(QString::fromLatin1(StartCheckFileName)));
-    if (!file.open(QIODevice::ReadOnly)) return;  // not there yet: the next tick tries again
-    const QString text = QString::fromUtf8(file.read(MaxVersionFileBytes + 1));
-    file.close();
-    const VersionAnswer answer = CompareVersionAnswer(text, Zafo::App()->ShortVersion);
+    const std::optional<QString> text = ReadVersionFile(file);
+    if (!text) return;  // not there yet: the next tick tries again
+    const VersionAnswer answer = CompareVersionAnswer(*text, CheckedApp().ShortVersion);
     if (answer.kind == VersionAnswer::Newer) {
       if (!file.remove()) return;
-      doEvents();
+      DoEvents();
       timer->stop();
       window->setWindowTitle(UpdateFoundTitle());
       if (::frmUpdate* update = Zafo::frmUpdate()) update->ShowModal();
     } else {
-      doEvents();
+      DoEvents();
       timer->stop();
     }
   } catch (const std::exception&) {

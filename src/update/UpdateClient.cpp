@@ -38,6 +38,9 @@ UpdateClient::UpdateClient(const QUrl& baseAddress, const Zafo::TrustAnchors& tr
   });
 }
 
+UpdateClient::UpdateClient(const Zafo::UpdateServerConfig& server, QObject* parent)
+    : UpdateClient(server.baseAddress, server.trustAnchors, server.transferTimeoutMs, parent) {}
+
 UpdateClient::~UpdateClient() { Abort(); }
 
 QUrl UpdateClient::Address(const QString& path) const {

@@ -32,6 +32,8 @@ class UpdateClient : public QObject {
  public:
   UpdateClient(const QUrl& baseAddress, const Zafo::TrustAnchors& trustAnchors,
                int transferTimeoutMs = 60000, QObject* parent = nullptr);
+  // A client of the configured server: its address, trust anchors and transfer time-out.
+  explicit UpdateClient(const Zafo::UpdateServerConfig& server, QObject* parent = nullptr);
   ~UpdateClient() override;
 
   // The address of a path on the update server ("/update/jusk_zafo.txt").

@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "platform/kit/DesktopCustomButton.h"
+#include "platform/services/EventLoop.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
@@ -21,18 +22,14 @@
 #include "update/InstallerStart.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateServer.h"
+#include "update/VersionFile.h"
 #include "update/VersionRule.h"
 
 namespace {
 
-constexpr qint64 MaxVersionFileBytes = 1024;
 constexpr qint64 MaxInstallerBytes = qint64(512) * 1024 * 1024;
 constexpr qint64 MaxSignatureBytes = 4096;
 const char* const DesignProgressText = "Download Fortschritt";
-
-void doEvents() {
-  if (::App* app = Zafo::App()) app->DoEvents();
-}
 
 QLabel* makeLabel(QWidget* page, const char* name, const QRect& geometry, const QString& text) {
   auto* label = new QLabel(page);
@@ -103,10 +100,7 @@ void frmUpdate::Layout() {
 void frmUpdate::CreateControls() { _CreateControls0(); }
 
 void frmUpdate::_CreateControls0() {
-  const Zafo::UpdateServerConfig& server = Zafo::UpdateServer();
-
-  auto* downloader =
-      new UpdateClient(server.baseAddress, server.trustAnchors, server.transferTimeoutMs, this);
+  auto* downloader = new UpdateClient(Zafo::UpdateServer(), this);
   downloader->setObjectName(QStringLiteral("FileDownloader"));
   connect(downloader, &UpdateClient::FileReceived, this,
           [this, downloader](const QUrl&, int, const QString& path) {
@@ -241,18 +235,15 @@ QLabel* frmUpdate::Label2() const { return control<QLabel>("Label2"); }
 void frmUpdate::Event_Opening() {
   try {
     PagePanel1()->setCurrentIndex(0);
-    lblVersionLokal()->setText(Zafo::App()->ShortVersion);
+    lblVersionLokal()->setText(Zafo::CheckedApp().ShortVersion);
     const Zafo::UpdateServerConfig& server = Zafo::UpdateServer();
     delete versionRequest_;
-    auto* request =
-        new UpdateClient(server.baseAddress, server.trustAnchors, server.transferTimeoutMs, this);
+    auto* request = new UpdateClient(server, this);
     versionRequest_ = request;
     connect(request, &UpdateClient::Failed, this,
             [this](const QUrl&, const QString& message) { VersionRequest_Failed(message); });
     connect(request, &UpdateClient::FileReceived, request, &QObject::deleteLater);
-    request->Get(request->Address(QStringLiteral("/update/jusk_zafo.txt")),
-                 QString::fromLatin1(VersionFileName), MaxVersionFileBytes,
-                 server.requestDeadlineMs);
+    Zafo::GetVersionFile(*request, QString::fromLatin1(VersionFileName), server.requestDeadlineMs);
   } catch (const Zafo::RuntimeException& e) {
     if (versionRequest_ && !versionRequest_->IsBusy()) delete versionRequest_;
     Zafo::MsgBox(e.Message());
@@ -274,10 +265,9 @@ void frmUpdate::Timer1_Action(QTimer* timer) {
   QPointer<frmUpdate> self(this);
   try {
     QFile file(UpdateClient::FilePath(QString::fromLatin1(VersionFileName)));
-    if (file.open(QIODevice::ReadOnly)) {
-      const QString text = QString::fromUtf8(file.read(MaxVersionFileBytes + 1));
-      file.close();
-      const Zafo::VersionAnswer answer = Zafo::CompareVersionAnswer(text, Zafo::App()->ShortVersion);
+    if (const std::optional<QString> text = Zafo::ReadVersionFile(file)) {
+      const Zafo::VersionAnswer answer =
+          Zafo::CompareVersionAnswer(*text, Zafo::CheckedApp().ShortVersion);
       if (answer.kind == Zafo::VersionAnswer::Invalid) {
         file.remove();
         timer->stop();
@@ -287,14 +277,14 @@ void frmUpdate::Timer1_Action(QTimer* timer) {
         if (self) close();
       } else {
         lblVersionServer()->setText(answer.version);
-        doEvents();
+        Zafo::DoEvents();
         if (self && !closed_) {
           const bool newer = answer.kind == Zafo::VersionAnswer::Newer;
           // Only an installer signed for this very version will be started.
           if (newer) announcedVersion_ = answer.version;
           PagePanel1()->setCurrentIndex(newer ? 1 : 2);
           if (file.remove()) {
-            doEvents();
+            Zafo::DoEvents();
             if (self) {
               timer->stop();
               if (newer) Zafo::PlayResourceSound(QStringLiteral("sonar-ping-95840.mp3"));
@@ -375,7 +365,7 @@ void frmUpdate::pbInstall_Pressed(DesktopCustomButton*) {
   trust.publisherName = server.publisherName;
   trust.fileName = QFileInfo(path).fileName();  // the name it was published under
   trust.announcedVersion = announcedVersion_;
-  trust.ownVersion = Zafo::App()->ShortVersion;
+  trust.ownVersion = Zafo::CheckedApp().ShortVersion;
   const Zafo::InstallerStartResult result = Zafo::VerifyAndStartInstaller(path, trust);
   if (result.started) {
     Zafo::Quit();

@@ -259,6 +259,10 @@ void TextField::focusOutEvent(QFocusEvent* event) {
   fit_->Refit(true);
 }
 
+void ClearFocusLostHandlers(QWidget* window) {
+  for (TextField* field : window->findChildren<TextField*>()) field->FocusLost = nullptr;
+}
+
 // ---- ComboBox
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {

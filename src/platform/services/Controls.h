@@ -140,6 +140,11 @@ class TextField : public QLineEdit {
   TextFit* fit_;
 };
 
+// Clears FocusLost of every text field inside window. A window's destructor calls it first:
+// a window destroyed while shown is hidden by Qt on the way, and the focus loss that
+// delivers must not run the half-destroyed window's handlers.
+void ClearFocusLostHandlers(QWidget* window);
+
 // An editable combo box as the windows use it: typed text is never added as a row, never
 // completed and never selects a row, not even one of the same text. Its text fits as a
 // text field's does.
