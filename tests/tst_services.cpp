@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/Sound.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/services/WindowPlacement.h"
 #include "testmain.h"
 
 namespace {
@@ -283,6 +285,23 @@ class TestServices : public QObject {
     Zafo::SetClipboardText(QStringLiteral("0,00"));
     QCOMPARE(ZafoTest::clipboardWrites(), (QStringList{calc, QString(), "0,00"}));
     QCOMPARE(Zafo::ClipboardText(), QStringLiteral("0,00"));
+  }
+
+  // A window placed for its frame size has that frame's middle on the middle of the primary
+  // screen's free area, for odd and even sizes and for a window larger than the screen.
+  void windowCentresOnThePrimaryScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    const QRect available = screen->availableGeometry();
+    for (const QSize& size : {QSize(690, 432), QSize(241, 117), available.size() * 2}) {
+      QWidget window;
+      window.resize(size);
+      Zafo::CentreOnPrimaryScreen(&window, size);
+      const QRect placed(window.pos(), size);
+      QVERIFY2(std::abs(placed.center().x() - available.center().x()) <= 1 &&
+                   std::abs(placed.center().y() - available.center().y()) <= 1,
+               qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    }
   }
 };
 
