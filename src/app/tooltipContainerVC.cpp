@@ -1,12 +1,6 @@
 #include "app/tooltipContainerVC.h"
 
-#include "platform/services/Anchors.h"
 #include "platform/services/Rectangle.h"
-
-namespace {
-constexpr Qt::Edges LeftTopRight = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
-constexpr Qt::Edges AllEdges = LeftTopRight | Qt::BottomEdge;
-}  // namespace
 
 tooltipContainerVC::tooltipContainerVC(QWidget* parent) : QWidget(parent) {
   Layout();
@@ -28,37 +22,26 @@ void tooltipContainerVC::Layout() {
 void tooltipContainerVC::CreateControls() { _CreateControls0(); }
 
 void tooltipContainerVC::_CreateControls0() {
-  auto* bar = new Zafo::Rectangle(this);
-  bar->setObjectName(QStringLiteral("Rectangle1"));
-  controls_.Register(QStringLiteral("Rectangle1"), bar);
+  auto* bar =
+      controls_.Add<Zafo::Rectangle>("Rectangle1", this, {0, 0, 300, 35}, this, Zafo::AnchorLTR);
   bar->SetBorderColor(0x0096FF);
   bar->SetFillColor(0x0096FF);
   bar->SetBorderThickness(1);
   bar->SetCornerSize(0);
-  Zafo::PlaceInWindow(bar, QRect(0, 0, 300, 35), this);
-  Zafo::Anchor(bar, LeftTopRight);
 
-  auto* title = new Zafo::Label(bar);
-  title->setObjectName(QStringLiteral("Label1"));
-  controls_.Register(QStringLiteral("Label1"), title);
+  auto* title = controls_.Add<Zafo::Label>("Label1", bar, {20, 4, 260, 27}, this, Zafo::AnchorLTR);
   title->SetTextColor(0xFFFFFF);
   title->setText(QStringLiteral("Zafo.-Anteil kopieren"));
   title->setFont(Zafo::SystemFont(15, true));
   title->setAlignment(Qt::AlignCenter);
-  Zafo::PlaceInWindow(title, QRect(20, 4, 260, 27), this);
-  Zafo::Anchor(title, LeftTopRight);
 
-  auto* hint = new Zafo::Label(this);
-  hint->setObjectName(QStringLiteral("Label2"));
-  controls_.Register(QStringLiteral("Label2"), hint);
+  auto* hint = controls_.Add<Zafo::Label>("Label2", this, {20, 47, 260, 37}, this, Zafo::AnchorAll);
   hint->SetTextColor(0x000000);
   hint->setText(
       QStringLiteral("Zafo-Anteil ausgehend vom Bruttobetrag. Zum Kopieren anklicken."));
   hint->setFont(Zafo::SystemFont(0));
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Zafo::PlaceInWindow(hint, QRect(20, 47, 260, 37), this);
-  Zafo::Anchor(hint, AllEdges);
   hint->Opening = [this](Zafo::Label* l) { Label2_Opening(l); };
 }
 

@@ -116,9 +116,6 @@ void Window1::_CreateControls0() {
   using Zafo::Label;
   using Zafo::SystemFont;
   using Zafo::TextField;
-  auto place = [this](QWidget* control, int left, int top, int width, int height) {
-    Zafo::PlaceInWindow(control, QRect(left, top, width, height), area_);
-  };
   auto amountField = [&](TextField* field, const QString& hint) {
     field->SetColors(0xFFFFFF, 0x000000);
     field->setPlaceholderText(hint);
@@ -135,8 +132,7 @@ void Window1::_CreateControls0() {
   };
 
   // 1 Toolbar11
-  auto* toolbar = new ::Toolbar1(this);
-  controls_.Register(QStringLiteral("Toolbar11"), toolbar);
+  auto* toolbar = controls_.Create<::Toolbar1>("Toolbar11", this);
   toolbar->setEnabled(true);
   addToolBar(Qt::TopToolBarArea, toolbar);
   toolbar->Pressed = [this](Zafo::Toolbar* t, Zafo::ToolbarButton* i) { Toolbar11_Pressed(t, i); };
@@ -146,69 +142,53 @@ void Window1::_CreateControls0() {
   toolbar->Opening = [this](Zafo::Toolbar* t) { Toolbar11_Opening(t); };
 
   // 2 canNetto
-  auto* netBody = new Canvas(area_);
-  controls_.Register(QStringLiteral("canNetto"), netBody);
-  place(netBody, 20, 20, 206, 198);
+  auto* netBody = controls_.Add<Canvas>("canNetto", area_, {20, 20, 206, 198}, area_);
   netBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
     canNetto_Paint(c, g, a);
   };
 
   // 3 txtNetto
-  auto* net = new TextField(netBody);
-  controls_.Register(QStringLiteral("txtNetto"), net);
+  auto* net = controls_.Add<TextField>("txtNetto", netBody, {40, 145, 166, 35}, area_);
   amountField(net, QStringLiteral("Nettobetrag"));
-  place(net, 40, 145, 166, 35);
   net->KeyUp = [this](TextField* f, const QString& k) { txtNetto_KeyUp(f, k); };
   net->FocusLost = [this](TextField* f) { txtNetto_FocusLost(f); };
   net->KeyDown = [this](TextField* f, const QString& k) { return txtNetto_KeyDown(f, k); };
 
   // 4 canNettoTitel
-  auto* netHeader = new Canvas(netBody);
-  controls_.Register(QStringLiteral("canNettoTitel"), netHeader);
-  place(netHeader, 20, 20, 206, 33);
+  auto* netHeader = controls_.Add<Canvas>("canNettoTitel", netBody, {20, 20, 206, 33}, area_);
   netHeader->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
     canNettoTitel_Paint(c, g, a);
   };
 
   // 5 lblNettoTitel
-  auto* netTitle = new Label(netHeader);
-  controls_.Register(QStringLiteral("lblNettoTitel"), netTitle);
+  auto* netTitle = controls_.Add<Label>("lblNettoTitel", netHeader, {20, 20, 206, 33}, area_);
   label(netTitle, QStringLiteral("Netto"), SystemFont(16, true), Qt::AlignHCenter);
-  place(netTitle, 20, 20, 206, 33);
   netTitle->Opening = [this](Label* l) { lblNettoTitel_Opening(l); };
 
   // 6 Label1
-  auto* netHint = new Label(netBody);
-  controls_.Register(QStringLiteral("Label1"), netHint);
+  auto* netHint = controls_.Add<Label>("Label1", netBody, {40, 77, 166, 60}, area_);
   label(netHint, QStringLiteral("Geben Sie den Nettobetrag ein, um den Bruttobetrag zu ermitteln."),
         SystemFont(0), Qt::AlignLeft);
   netHint->SetMultiline(true);
-  place(netHint, 40, 77, 166, 60);
 
   // 7 canSteuer
-  auto* taxBody = new Canvas(area_);
-  controls_.Register(QStringLiteral("canSteuer"), taxBody);
-  place(taxBody, 238, 20, 206, 198);
+  auto* taxBody = controls_.Add<Canvas>("canSteuer", area_, {238, 20, 206, 198}, area_);
   taxBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
     canSteuer_Paint(c, g, a);
   };
 
   // 8 cmbSteuer
-  auto* rate = new ComboBox(taxBody);
-  controls_.Register(QStringLiteral("cmbSteuer"), rate);
+  auto* rate = controls_.Add<ComboBox>("cmbSteuer", taxBody, {340, 88, 58, 20}, area_);
   rate->setFont(SystemFont(15));
   rate->addItems({QStringLiteral("19"), QStringLiteral("7")});
   rate->setCurrentIndex(0);
-  place(rate, 340, 88, 58, 20);
 
   // 9 lblZafoAnteil
-  auto* vat = new Label(taxBody);
-  controls_.Register(QStringLiteral("lblZafoAnteil"), vat);
+  auto* vat = controls_.Add<Label>("lblZafoAnteil", taxBody, {258, 157, 166, 20}, area_);
   vat->SetTextColor(0xFF2600);
   vat->setText(QStringLiteral("ZafoAnteil"));
   vat->setFont(SystemFont(20));
   vat->setAlignment(Qt::AlignCenter);
-  place(vat, 258, 157, 166, 20);
   vat->MouseMove = [this](Label* l, int x, int y) { lblZafoAnteil_MouseMove(l, x, y); };
   vat->MouseExit = [this](Label* l) { lblZafoAnteil_MouseExit(l); };
   vat->MouseEnter = [this](Label* l) { lblZafoAnteil_MouseEnter(l); };
@@ -216,99 +196,76 @@ void Window1::_CreateControls0() {
   vat->Opening = [this](Label* l) { lblZafoAnteil_Opening(l); };
 
   // 10 canSteuerTitel
-  auto* taxHeader = new Canvas(taxBody);
-  controls_.Register(QStringLiteral("canSteuerTitel"), taxHeader);
-  place(taxHeader, 238, 20, 206, 33);
+  auto* taxHeader = controls_.Add<Canvas>("canSteuerTitel", taxBody, {238, 20, 206, 33}, area_);
   taxHeader->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
     canSteuerTitel_Paint(c, g, a);
   };
 
   // 11 lblSteuerTitel
-  auto* taxTitle = new Label(taxHeader);
-  controls_.Register(QStringLiteral("lblSteuerTitel"), taxTitle);
+  auto* taxTitle = controls_.Add<Label>("lblSteuerTitel", taxHeader, {238, 20, 206, 33}, area_);
   label(taxTitle, QStringLiteral("Steuer"), SystemFont(16, true), Qt::AlignHCenter);
-  place(taxTitle, 238, 20, 206, 33);
   taxTitle->Opening = [this](Label* l) { lblSteuerTitel_Opening(l); };
 
   // 12 Label3
-  auto* vatCaption = new Label(taxBody);
-  controls_.Register(QStringLiteral("Label3"), vatCaption);
+  auto* vatCaption = controls_.Add<Label>("Label3", taxBody, {258, 132, 166, 20}, area_);
   label(vatCaption, QStringLiteral("Zafo.-Anteil:"), SystemFont(0), Qt::AlignHCenter);
-  place(vatCaption, 258, 132, 166, 20);
 
   // 13 Label4
-  auto* percent = new Label(taxBody);
-  controls_.Register(QStringLiteral("Label4"), percent);
+  auto* percent = controls_.Add<Label>("Label4", taxBody, {405, 88, 19, 20}, area_);
   label(percent, QStringLiteral("%"), SystemFont(20), Qt::AlignHCenter);
-  place(percent, 405, 88, 19, 20);
 
   // 14 Label5
-  auto* rateCaption = new Label(taxBody);
-  controls_.Register(QStringLiteral("Label5"), rateCaption);
+  auto* rateCaption = controls_.Add<Label>("Label5", taxBody, {258, 88, 77, 20}, area_);
   label(rateCaption, QStringLiteral("Steuersatz:"), SystemFont(0), Qt::AlignRight);
-  place(rateCaption, 258, 88, 77, 20);
   rateCaption->MouseDown = [this](Label* l, int x, int y) { return Label5_MouseDown(l, x, y); };
   rateCaption->MouseMove = [this](Label* l, int x, int y) { Label5_MouseMove(l, x, y); };
   rateCaption->MouseExit = [this](Label* l) { Label5_MouseExit(l); };
   rateCaption->MouseEnter = [this](Label* l) { Label5_MouseEnter(l); };
 
   // 15 canBrutto
-  auto* grossBody = new Canvas(area_);
-  controls_.Register(QStringLiteral("canBrutto"), grossBody);
-  place(grossBody, 456, 20, 206, 198);
+  auto* grossBody = controls_.Add<Canvas>("canBrutto", area_, {456, 20, 206, 198}, area_);
   grossBody->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
     canBrutto_Paint(c, g, a);
   };
 
   // 16 txtBrutto
-  auto* gross = new TextField(grossBody);
-  controls_.Register(QStringLiteral("txtBrutto"), gross);
+  auto* gross = controls_.Add<TextField>("txtBrutto", grossBody, {476, 145, 166, 35}, area_);
   amountField(gross, QStringLiteral("Bruttobetrag"));
-  place(gross, 476, 145, 166, 35);
   gross->KeyUp = [this](TextField* f, const QString& k) { txtBrutto_KeyUp(f, k); };
   gross->FocusLost = [this](TextField* f) { txtBrutto_FocusLost(f); };
   gross->KeyDown = [this](TextField* f, const QString& k) { return txtBrutto_KeyDown(f, k); };
 
   // 17 canBruttoTitel
-  auto* grossHeader = new Canvas(grossBody);
-  controls_.Register(QStringLiteral("canBruttoTitel"), grossHeader);
-  place(grossHeader, 456, 20, 206, 33);
+  auto* grossHeader = controls_.Add<Canvas>("canBruttoTitel", grossBody, {456, 20, 206, 33}, area_);
   grossHeader->Paint = [this](Canvas* c, QPainter& g, const QList<QRect>& a) {
     canBruttoTitel_Paint(c, g, a);
   };
 
   // 18 lblBruttoTitel
-  auto* grossTitle = new Label(grossHeader);
-  controls_.Register(QStringLiteral("lblBruttoTitel"), grossTitle);
+  auto* grossTitle = controls_.Add<Label>("lblBruttoTitel", grossHeader, {456, 20, 206, 33}, area_);
   label(grossTitle, QStringLiteral("Brutto"), SystemFont(16, true), Qt::AlignHCenter);
-  place(grossTitle, 456, 20, 206, 33);
   grossTitle->Opening = [this](Label* l) { lblBruttoTitel_Opening(l); };
 
   // 19 Label2
-  auto* grossHint = new Label(grossBody);
-  controls_.Register(QStringLiteral("Label2"), grossHint);
+  auto* grossHint = controls_.Add<Label>("Label2", grossBody, {476, 77, 166, 60}, area_);
   label(grossHint,
         QStringLiteral("Geben Sie den Bruttobetrag ein, um den Nettobetrag zu ermitteln."),
         SystemFont(0), Qt::AlignLeft);
   grossHint->SetMultiline(true);
-  place(grossHint, 476, 77, 166, 60);
 
   // 20 canTitel
-  auto* title = new Canvas(area_);
-  controls_.Register(QStringLiteral("canTitel"), title);
+  auto* title = controls_.Add<Canvas>("canTitel", area_, {20, 230, 205, 33}, area_);
   title->SetBackdrop(Zafo::Zafo2024__klein205_33());
-  place(title, 20, 230, 205, 33);
 
   // 21 tooltipController
-  auto* tooltips = new GraffitiTooltip(this);
-  controls_.Register(QStringLiteral("tooltipController"), tooltips);
+  auto* tooltips = controls_.Create<GraffitiTooltip>("tooltipController", this);
   connect(
       tooltips, &GraffitiTooltip::ItemHidden, this,
       [this](GraffitiTooltip* t, GraffitiTooltipItem* i) { tooltipController_ItemHidden(t, i); });
 
   // 22 GraffitiRating1
-  auto* rating = new GraffitiRating(area_);
-  controls_.Register(QStringLiteral("GraffitiRating1"), rating);
+  auto* rating =
+      controls_.Add<GraffitiRating>("GraffitiRating1", area_, {562, 230, 100, 32}, area_);
   rating->SetTextFont(QStringLiteral("System"));
   rating->SetTextSize(14);
   rating->SetIconColor(0xFFFC79);
@@ -323,23 +280,20 @@ void Window1::_CreateControls0() {
   rating->SetView(0);
   rating->SetStyle(0);
   rating->setFocusPolicy(Qt::NoFocus);
-  place(rating, 562, 230, 100, 32);
   connect(rating, &GraffitiRating::ValueChange, this,
           [this](GraffitiRating* r) { GraffitiRating1_ValueChange(r); });
   connect(rating, &GraffitiRating::Closing, this,
           [this](GraffitiRating* r) { GraffitiRating1_Closing(r); });
 
   // 23 Timer1
-  auto* timer = new QTimer(this);
-  controls_.Register(QStringLiteral("Timer1"), timer);
+  auto* timer = controls_.Create<QTimer>("Timer1", this);
   timer->setSingleShot(false);
   timer->setInterval(3000);
   connect(timer, &QTimer::timeout, this, [this, timer] { Timer1_Action(timer); });
   timer->start();
 
   // 24 controller
-  auto* notifier = new GraffitiWindowNotifier(this);
-  controls_.Register(QStringLiteral("controller"), notifier);
+  auto* notifier = controls_.Create<GraffitiWindowNotifier>("controller", this);
   notifier->SetMargin(10);
   notifier->SetAnimationTime(1000);
   notifier->SetPosition(0);
@@ -355,14 +309,11 @@ void Window1::_CreateControls0() {
       [this](GraffitiWindowNotifier* n, GraffitiNote* note) { controller_NotePressed(n, note); });
 
   // 25 Canvas1
-  auto* home = new Canvas(area_);
-  controls_.Register(QStringLiteral("Canvas1"), home);
+  auto* home = controls_.Add<Canvas>("Canvas1", area_, {281, 241, 16, 16}, area_);
   home->SetBackdrop(Zafo::home2x());
-  place(home, 281, 241, 16, 16);
 
   // 26 LinkLabel1
-  auto* link = new ::LinkLabel(area_);
-  controls_.Register(QStringLiteral("LinkLabel1"), link);
+  auto* link = controls_.Add<::LinkLabel>("LinkLabel1", area_, {298, 235, 118, 20}, area_);
   link->SetTextColor(0x000000);
   const QUrl makerSite(QString::fromUtf8(BuildConfig::MakerSite));
   link->setText(makerSite.host());
@@ -376,7 +327,6 @@ void Window1::_CreateControls0() {
   link->LineMouseover = false;
   link->MousePointer = true;
   link->ShowTooltipURL = false;
-  place(link, 298, 235, 118, 20);
 
   // Only the two amount fields and the rate box take the focus, in the order of the panels.
   setTabOrder(net, rate);
@@ -386,7 +336,7 @@ void Window1::_CreateControls0() {
 void Window1::OpenControls() {
   Toolbar11()->Open();
   for (const QString& name : controls_.Names())
-    if (auto* l = qobject_cast<Zafo::Label*>(controls_.Find(name))) l->Open();
+    if (auto* l = controls_.Find<Zafo::Label>(name)) l->Open();
 }
 
 // ---- Control accessors

@@ -82,12 +82,6 @@ void frmKlein::_CreateControls0() {
   using Zafo::SystemFont;
   using Zafo::TextField;
   const QFont font = SystemFont(0);
-  auto place = [this](QWidget* control, int left, int top, int width, int height,
-                      Qt::Edges anchors) {
-    Zafo::PlaceInWindow(control, QRect(left, top, width, height), this);
-    Zafo::Anchor(control, anchors);
-  };
-  const Qt::Edges leftTopRight = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
   const Qt::Edges topRight = Qt::TopEdge | Qt::RightEdge;
   auto amountField = [&](TextField* field, const QString& hint) {
     field->SetColors(0xFFFFFF, 0x000000);
@@ -97,106 +91,90 @@ void frmKlein::_CreateControls0() {
     field->setFrame(true);
     field->setReadOnly(false);
   };
-  auto copyIcon = [&](Canvas* canvas, int top) {
+  auto copyIcon = [&](const QString& name, int top) {
+    auto* canvas = controls_.Add<Canvas>(name, this, {204, top, 16, 16}, this, topRight);
     canvas->SetBackdrop(Zafo::clipboard2x());
-    place(canvas, 204, top, 16, 16, topRight);
+    return canvas;
   };
 
   // 1 txtNetto
-  auto* net = new TextField(this);
-  controls_.Register(QStringLiteral("txtNetto"), net);
+  auto* net = controls_.Add<TextField>("txtNetto", this, {92, 9, 100, 22}, this, Zafo::AnchorLTR);
   amountField(net, QStringLiteral("Netto"));
-  place(net, 92, 9, 100, 22, leftTopRight);
   net->KeyUp = [this](TextField* f, const QString& k) { txtNetto_KeyUp(f, k); };
   net->FocusLost = [this](TextField* f) { txtNetto_FocusLost(f); };
   net->KeyDown = [this](TextField* f, const QString& k) { return txtNetto_KeyDown(f, k); };
 
   // 2 lblZafoAnteil
-  auto* vat = new Label(this);
-  controls_.Register(QStringLiteral("lblZafoAnteil"), vat);
+  auto* vat = controls_.Add<Label>("lblZafoAnteil", this, {92, 43, 100, 20}, this, Zafo::AnchorLTR);
   vat->SetTextColor(Zafo::RGB(255, 38, 0));
   vat->setText(QStringLiteral("ZafoAnteil"));
   vat->setFont(font);
   vat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  place(vat, 92, 43, 100, 20, leftTopRight);
   vat->MouseMove = [this](Label* l, int x, int y) { lblZafoAnteil_MouseMove(l, x, y); };
   vat->MouseExit = [this](Label* l) { lblZafoAnteil_MouseExit(l); };
   vat->MouseEnter = [this](Label* l) { lblZafoAnteil_MouseEnter(l); };
   vat->MouseDown = [this](Label* l, int x, int y) { return lblZafoAnteil_MouseDown(l, x, y); };
 
   // 3 txtBrutto
-  auto* gross = new TextField(this);
-  controls_.Register(QStringLiteral("txtBrutto"), gross);
+  auto* gross =
+      controls_.Add<TextField>("txtBrutto", this, {92, 75, 100, 22}, this, Zafo::AnchorLTR);
   amountField(gross, QStringLiteral("Brutto"));
-  place(gross, 92, 75, 100, 22, leftTopRight);
   gross->KeyUp = [this](TextField* f, const QString& k) { txtBrutto_KeyUp(f, k); };
   gross->FocusLost = [this](TextField* f) { txtBrutto_FocusLost(f); };
   gross->KeyDown = [this](TextField* f, const QString& k) { return txtBrutto_KeyDown(f, k); };
 
   // 4 cmbSteuer
-  auto* rate = new ComboBox(this);
-  controls_.Register(QStringLiteral("cmbSteuer"), rate);
+  auto* rate = controls_.Add<ComboBox>("cmbSteuer", this, {20, 43, 59, 20}, this, Zafo::AnchorLT);
   rate->setFont(font);
   rate->addItems({QStringLiteral("19"), QStringLiteral("7")});
   rate->setCurrentIndex(0);
-  place(rate, 20, 43, 59, 20, Qt::LeftEdge | Qt::TopEdge);
   connect(rate, &QComboBox::currentIndexChanged, this,
           [this, rate](int index) { cmbSteuer_SelectionChanged(rate, rate->itemText(index)); });
 
   // 5 canNetto
-  auto* copyNet = new Canvas(this);
-  controls_.Register(QStringLiteral("canNetto"), copyNet);
-  copyIcon(copyNet, 11);
+  auto* copyNet = copyIcon("canNetto", 11);
   copyNet->MouseDown = [this](Canvas* c, int x, int y) { return canNetto_MouseDown(c, x, y); };
   copyNet->MouseMove = [this](Canvas* c, int x, int y) { canNetto_MouseMove(c, x, y); };
   copyNet->MouseExit = [this](Canvas* c) { canNetto_MouseExit(c); };
   copyNet->MouseEnter = [this](Canvas* c) { canNetto_MouseEnter(c); };
 
   // 6 canBrutto
-  auto* copyGross = new Canvas(this);
-  controls_.Register(QStringLiteral("canBrutto"), copyGross);
-  copyIcon(copyGross, 75);
+  auto* copyGross = copyIcon("canBrutto", 75);
   copyGross->MouseDown = [this](Canvas* c, int x, int y) { return canBrutto_MouseDown(c, x, y); };
   copyGross->MouseMove = [this](Canvas* c, int x, int y) { canBrutto_MouseMove(c, x, y); };
   copyGross->MouseExit = [this](Canvas* c) { canBrutto_MouseExit(c); };
   copyGross->MouseEnter = [this](Canvas* c) { canBrutto_MouseEnter(c); };
 
   // 7 canSteuer
-  auto* copyVat = new Canvas(this);
-  controls_.Register(QStringLiteral("canSteuer"), copyVat);
-  copyIcon(copyVat, 43);
+  auto* copyVat = copyIcon("canSteuer", 43);
   copyVat->MouseDown = [this](Canvas* c, int x, int y) { return canSteuer_MouseDown(c, x, y); };
   copyVat->MouseMove = [this](Canvas* c, int x, int y) { canSteuer_MouseMove(c, x, y); };
   copyVat->MouseExit = [this](Canvas* c) { canSteuer_MouseExit(c); };
   copyVat->MouseEnter = [this](Canvas* c) { canSteuer_MouseEnter(c); };
 
   // 8 Label1
-  auto* link = new Label(this);
-  controls_.Register(QStringLiteral("Label1"), link);
+  auto* link = controls_.Add<Label>("Label1", this, {54, 20, 26, 20}, this, Zafo::AnchorLT);
   link->SetTextColor(0x000000);
   link->setText(QStringLiteral("+%"));
   link->setFont(font);
   link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  place(link, 54, 20, 26, 20, Qt::LeftEdge | Qt::TopEdge);
   link->MouseEnter = [this](Label* l) { Label1_MouseEnter(l); };
   link->MouseExit = [this](Label* l) { Label1_MouseExit(l); };
   link->MouseDown = [this](Label* l, int x, int y) { return Label1_MouseDown(l, x, y); };
 
   // 9 canNeu
-  auto* fresh = new Canvas(this);
-  controls_.Register(QStringLiteral("canNeu"), fresh);
+  auto* fresh =
+      controls_.Add<Canvas>("canNeu", this, {20, 81, 16, 16}, this, Qt::LeftEdge | Qt::BottomEdge);
   fresh->SetBackdrop(Zafo::file2x());
-  place(fresh, 20, 81, 16, 16, Qt::LeftEdge | Qt::BottomEdge);
   fresh->MouseDown = [this](Canvas* c, int x, int y) { return canNeu_MouseDown(c, x, y); };
   fresh->MouseMove = [this](Canvas* c, int x, int y) { canNeu_MouseMove(c, x, y); };
   fresh->MouseExit = [this](Canvas* c) { canNeu_MouseExit(c); };
   fresh->MouseEnter = [this](Canvas* c) { canNeu_MouseEnter(c); };
 
   // 10 tooltipController
-  auto* tips = new GraffitiTooltip(this);
+  auto* tips = controls_.Create<GraffitiTooltip>("tooltipController", this);
   // This window's tooltips stand beside their controls and stay there while shown.
   tips->SetPlacement(GraffitiTooltip::AtControl);
-  controls_.Register(QStringLiteral("tooltipController"), tips);
   connect(
       tips, &GraffitiTooltip::ItemHidden, this,
       [this](GraffitiTooltip* t, GraffitiTooltipItem* i) { tooltipController_ItemHidden(t, i); });

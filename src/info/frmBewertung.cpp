@@ -56,8 +56,7 @@ void frmBewertung::CreateControls() { _CreateControls0(); }
 
 void frmBewertung::_CreateControls0() {
   // 1 GraffitiRating1
-  auto* rating = new GraffitiRating(this);
-  controls_.Register(QStringLiteral("GraffitiRating1"), rating);
+  auto* rating = controls_.Add<GraffitiRating>("GraffitiRating1", this, {260, 108, 100, 32}, this);
   rating->SetTextFont(QStringLiteral("System"));
   rating->SetTextSize(14);
   rating->SetTextColor(0x000000);
@@ -72,15 +71,14 @@ void frmBewertung::_CreateControls0() {
   rating->SetView(0);
   rating->SetStyle(0);
   rating->setFocusPolicy(Qt::NoFocus);
-  rating->setGeometry(260, 108, 100, 32);
   connect(rating, &GraffitiRating::ValueChange, this,
           [this](GraffitiRating* r) { GraffitiRating1_ValueChange(r); });
   connect(rating, &GraffitiRating::Closing, this,
           [this](GraffitiRating* r) { GraffitiRating1_Closing(r); });
 
-  // 2 GraffitiNote1: a fixed note box
-  auto* note = new GraffitiNote(this);
-  controls_.Register(QStringLiteral("GraffitiNote1"), note);
+  // 2 GraffitiNote1: a fixed note box. Placed last: a note takes a size set from outside as
+  // its design size.
+  auto* note = controls_.Create<GraffitiNote>("GraffitiNote1", this);
   note->SetBackgroundColor(0x000000);
   note->SetBarColor(0x000000);
   note->SetContentColor(0x000000);
@@ -112,8 +110,7 @@ void frmBewertung::_CreateControls0() {
   note->setGeometry(20, 20, 580, 65);
 
   // 3 TextArea1
-  auto* text = new QTextEdit(this);
-  controls_.Register(QStringLiteral("TextArea1"), text);
+  auto* text = controls_.Add<QTextEdit>("TextArea1", this, {27, 197, 573, 71}, this);
   {
     QPalette palette = text->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -132,28 +129,23 @@ void frmBewertung::_CreateControls0() {
   text->setReadOnly(false);
   text->setPlainText(QString());
   text->setEnabled(false);
-  text->setGeometry(27, 197, 573, 71);
 
   auto kitButton = [this](const char* name, const QString& caption, bool enabled,
                           const QRect& rect) {
-    auto* button = new DesktopCustomButton(this);
-    controls_.Register(QString::fromLatin1(name), button);
+    auto* button = controls_.Add<DesktopCustomButton>(QString::fromLatin1(name), this, rect, this);
     button->SetCaption(caption);
     button->SetCaptionAlign(2);
     button->setFont(Zafo::SystemFont(0));
     button->setEnabled(enabled);
-    button->setGeometry(rect);
     return button;
   };
   auto kitCheckBox = [this](const char* name, const QString& caption, bool enabled,
                             const QRect& rect) {
-    auto* box = new DesktopCustomCheckBox(this);
-    controls_.Register(QString::fromLatin1(name), box);
+    auto* box = controls_.Add<DesktopCustomCheckBox>(QString::fromLatin1(name), this, rect, this);
     box->SetCaption(caption);
     box->setFont(Zafo::SystemFont(0));
     box->SetValue(false);
     box->setEnabled(enabled);
-    box->setGeometry(rect);
     return box;
   };
 

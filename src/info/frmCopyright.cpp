@@ -64,8 +64,8 @@ void frmCopyright::_CreateControls0() {
   // A plain label: colour first (as the creation sets it), then the design values.
   auto label = [&](const char* name, int page, const QRect& rect, const QString& text,
                    Zafo::Color color, Qt::Alignment align, bool bold, bool italic, bool underline) {
-    auto* l = new Label(page < 0 ? static_cast<QWidget*>(this) : pageOf(page));
-    controls_.Register(QString::fromLatin1(name), l);
+    auto* l = controls_.Create<Label>(QString::fromLatin1(name),
+                                      page < 0 ? static_cast<QWidget*>(this) : pageOf(page));
     l->SetTextColor(color);
     QFont f = Zafo::SystemFont(0, bold);
     f.setItalic(italic);
@@ -90,17 +90,14 @@ void frmCopyright::_CreateControls0() {
   const Qt::Alignment centre = Qt::AlignHCenter;
 
   // 1 TabPanel1
-  tabs = new Zafo::TabPanel(this);
-  controls_.Register(QStringLiteral("TabPanel1"), tabs);
+  tabs = controls_.Add<Zafo::TabPanel>("TabPanel1", this, {20, 20, 622, 241}, this);
   tabs->setFont(Zafo::SystemFont(0));
   for (const char* caption : {"Entwickler", "Lizenzen", "Plugins", "Sound"})
     tabs->AddPage(QString::fromLatin1(caption));
-  tabs->setGeometry(20, 20, 622, 241);
   tabs->setCurrentIndex(Entwickler);
 
   // 2 Canvas1: the maker's logo
-  auto* makerLogo = new Zafo::Canvas(pageOf(Entwickler));
-  controls_.Register(QStringLiteral("Canvas1"), makerLogo);
+  auto* makerLogo = controls_.Create<Zafo::Canvas>("Canvas1", pageOf(Entwickler));
   makerLogo->SetBackdrop(Zafo::Kerbaum_Logo_300px());
   onPage(makerLogo, Entwickler, QRect(49, 62, 250, 38));
 
@@ -112,8 +109,7 @@ void frmCopyright::_CreateControls0() {
   addressBlock->SetMultiline(true);
 
   // 4 TextArea1: the licence notice
-  auto* licence = new QTextEdit(pageOf(Lizenzen));
-  controls_.Register(QStringLiteral("TextArea1"), licence);
+  auto* licence = controls_.Create<QTextEdit>("TextArea1", pageOf(Lizenzen));
   {
     QPalette palette = licence->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -134,8 +130,7 @@ void frmCopyright::_CreateControls0() {
   onPage(licence, Lizenzen, QRect(40, 58, 582, 183));
 
   // 5 Line1: divides the maker's column from the program's
-  auto* divider = new Zafo::Line(pageOf(Entwickler));
-  controls_.Register(QStringLiteral("Line1"), divider);
+  auto* divider = controls_.Create<Zafo::Line>("Line1", pageOf(Entwickler));
   divider->SetLineColor(0xC0C0C0);
   divider->SetThickness(2);
   {
@@ -144,8 +139,7 @@ void frmCopyright::_CreateControls0() {
   }
 
   // 6 Canvas2: the product title
-  auto* title = new Zafo::Canvas(pageOf(Entwickler));
-  controls_.Register(QStringLiteral("Canvas2"), title);
+  auto* title = controls_.Create<Zafo::Canvas>("Canvas2", pageOf(Entwickler));
   title->SetBackdrop(Zafo::Zafo2024_gross_300_48());
   onPage(title, Entwickler, QRect(388, 62, 205, 33));
 
@@ -173,8 +167,7 @@ void frmCopyright::_CreateControls0() {
 
   // 16 Label2: the maker's e-mail address
   const QString makerMail = QString::fromUtf8(BuildConfig::MakerMail);
-  auto* mail = new ::MailLabel(pageOf(Entwickler));
-  controls_.Register(QStringLiteral("Label2"), mail);
+  auto* mail = controls_.Create<::MailLabel>("Label2", pageOf(Entwickler));
   mail->SetTextColor(0x000000);
   mail->Mail = makerMail;
   mail->Subject = QStringLiteral("Plixwerk (multi)");
@@ -187,8 +180,7 @@ void frmCopyright::_CreateControls0() {
   mail->Open = [this](HyperlinkLabel* l) { Label2_Open(l); };
 
   // 17 MailLabel1: the maker's web site (a web link despite its name)
-  auto* site = new ::LinkLabel(pageOf(Entwickler));
-  controls_.Register(QStringLiteral("MailLabel1"), site);
+  auto* site = controls_.Create<::LinkLabel>("MailLabel1", pageOf(Entwickler));
   site->SetTextColor(0x000000);
   site->URL = QStringLiteral("http://") + makerHost();
   linkStyle(site, 0x000000);
@@ -200,8 +192,7 @@ void frmCopyright::_CreateControls0() {
 
   // 18 Label3: the plug-in vendor's web site
   const QString vendor = QString::fromUtf8(BuildConfig::PluginVendorSite);
-  auto* vendorLink = new ::LinkLabel(pageOf(Plugins));
-  controls_.Register(QStringLiteral("Label3"), vendorLink);
+  auto* vendorLink = controls_.Create<::LinkLabel>("Label3", pageOf(Plugins));
   vendorLink->SetTextColor(0x000000);
   vendorLink->URL = vendor;
   linkStyle(vendorLink, 0x0080FE);
@@ -219,8 +210,7 @@ void frmCopyright::_CreateControls0() {
         0x818181, centre, false, false, true);
 
   // 21 LinkLabel1: the sound-effect site
-  auto* sounds = new ::LinkLabel(pageOf(Sound));
-  controls_.Register(QStringLiteral("LinkLabel1"), sounds);
+  auto* sounds = controls_.Create<::LinkLabel>("LinkLabel1", pageOf(Sound));
   sounds->SetTextColor(0x000000);
   sounds->URL = QStringLiteral("https://") + QString::fromUtf8(BuildConfig::SoundSiteHost) +
                 QStringLiteral(
@@ -241,8 +231,7 @@ void frmCopyright::_CreateControls0() {
         0x818181, Qt::AlignLeft, false, false, false);
 
   // 24 CustomButton1
-  auto* ok = new DesktopCustomButton(this);
-  controls_.Register(QStringLiteral("CustomButton1"), ok);
+  auto* ok = controls_.Add<DesktopCustomButton>("CustomButton1", this, {486, 273, 156, 22}, this);
   ok->SetCaption(QStringLiteral("OK"));
   ok->SetCaptionAlign(2);
   ok->SetCaptionPlacement(0);
@@ -250,7 +239,6 @@ void frmCopyright::_CreateControls0() {
   ok->SetCaptionDeltaY(0);
   ok->SetIcon(Zafo::Picture());
   ok->setFont(Zafo::SystemFont(0));
-  ok->setGeometry(486, 273, 156, 22);
   connect(ok, &DesktopCustomButton::Pressed, this,
           [this](DesktopCustomButton* b) { CustomButton1_Pressed(b); });
 }
@@ -259,7 +247,7 @@ void frmCopyright::OpenControls() {
   // Each label's own opening, in creation order; the link labels size themselves and then
   // raise Open.
   for (const QString& name : controls_.Names())
-    if (auto* l = qobject_cast<Zafo::Label*>(controls_.Find(name))) l->Open();
+    if (auto* l = controls_.Find<Zafo::Label>(name)) l->Open();
 }
 
 // ---- Placement in window coordinates
@@ -323,24 +311,45 @@ Zafo::Line* frmCopyright::Line1() const {
 Zafo::Canvas* frmCopyright::Canvas2() const {
   return controls_.Get<Zafo::Canvas>(QStringLiteral("Canvas2"));
 }
-#define ZAFO_LABEL_ACCESSOR(name)                             \
-  Zafo::Label* frmCopyright::name() const {                   \
-    return controls_.Get<Zafo::Label>(QStringLiteral(#name)); \
-  }
-ZAFO_LABEL_ACCESSOR(lblVersion)
-ZAFO_LABEL_ACCESSOR(lblEdition)
-ZAFO_LABEL_ACCESSOR(lblDatum)
-ZAFO_LABEL_ACCESSOR(lblDatum1)
-ZAFO_LABEL_ACCESSOR(lblLizenz)
-ZAFO_LABEL_ACCESSOR(lblDatum2)
-ZAFO_LABEL_ACCESSOR(lblDatum3)
-ZAFO_LABEL_ACCESSOR(lblPlugin1)
-ZAFO_LABEL_ACCESSOR(lblPlugins)
-ZAFO_LABEL_ACCESSOR(lblPlugin2)
-ZAFO_LABEL_ACCESSOR(lblPlugins1)
-ZAFO_LABEL_ACCESSOR(lblGSversion)
-ZAFO_LABEL_ACCESSOR(Label4)
-#undef ZAFO_LABEL_ACCESSOR
+Zafo::Label* frmCopyright::lblVersion() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblVersion"));
+}
+Zafo::Label* frmCopyright::lblEdition() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblEdition"));
+}
+Zafo::Label* frmCopyright::lblDatum() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblDatum"));
+}
+Zafo::Label* frmCopyright::lblDatum1() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblDatum1"));
+}
+Zafo::Label* frmCopyright::lblLizenz() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblLizenz"));
+}
+Zafo::Label* frmCopyright::lblDatum2() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblDatum2"));
+}
+Zafo::Label* frmCopyright::lblDatum3() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblDatum3"));
+}
+Zafo::Label* frmCopyright::lblPlugin1() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblPlugin1"));
+}
+Zafo::Label* frmCopyright::lblPlugins() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblPlugins"));
+}
+Zafo::Label* frmCopyright::lblPlugin2() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblPlugin2"));
+}
+Zafo::Label* frmCopyright::lblPlugins1() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblPlugins1"));
+}
+Zafo::Label* frmCopyright::lblGSversion() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("lblGSversion"));
+}
+Zafo::Label* frmCopyright::Label4() const {
+  return controls_.Get<Zafo::Label>(QStringLiteral("Label4"));
+}
 ::MailLabel* frmCopyright::Label2() const {
   return controls_.Get<::MailLabel>(QStringLiteral("Label2"));
 }

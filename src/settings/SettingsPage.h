@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include "platform/services/Anchors.h"
 #include "platform/services/Controls.h"
 
 class SettingsPage : public QWidget {
@@ -29,32 +28,12 @@ class SettingsPage : public QWidget {
   }
 
  protected:
-  // Registers a control that is no widget of the page (a dialog object) under its name.
-  void RegisterControl(const QString& name, QObject* control) {
-    control->setObjectName(name);
-    controls_.Register(name, control);
-  }
-  // Creates a control on parent (the page or a control on it), registers it under its name
-  // and places it at pageRect, given in page coordinates; anchors are to the parent.
-  template <class T>
-  T* AddControl(const QString& name, QWidget* parent, const QRect& pageRect, Qt::Edges anchors) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    controls_.Register(name, control);
-    Zafo::PlaceInWindow(control, pageRect, this);
-    Zafo::Anchor(control, anchors);
-    return control;
-  }
+  // The page's controls, created on the page (or a control on it) in page coordinates.
+  Zafo::ControlTable controls_;
 
  private:
   QSize designSize_;
-  Zafo::ControlTable controls_;
 };
-
-// Edges as the control tables name them.
-inline constexpr Qt::Edges AnchorLT = Qt::LeftEdge | Qt::TopEdge;
-inline constexpr Qt::Edges AnchorLTR = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
-inline constexpr Qt::Edges AnchorAll = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
 // Has the main window save all settings (each page does so when it closes). During
 // shutdown the main window may already be gone; then there is nothing to save through.

@@ -20,31 +20,35 @@ void conEinstellungen1::Layout() { setObjectName(QStringLiteral("conEinstellunge
 void conEinstellungen1::CreateControls() { _CreateControls0(); }
 
 void conEinstellungen1::_CreateControls0() {
-  auto* warning =
-      AddControl<Zafo::Label>("lblAutoUpdateAchtung", this, {20, 208, 625, 41}, AnchorLTR);
+  auto* warning = controls_.Add<Zafo::Label>("lblAutoUpdateAchtung", this, {20, 208, 625, 41}, this,
+                                             Zafo::AnchorLTR);
   warning->SetTextColor(0xFF2600);
   warning->setFont(Zafo::SystemFont(10));
   warning->SetMultiline(true);
   warning->setText(WarningText);
   warning->setVisible(false);
 
-  auto* rect1 = AddControl<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, AnchorLTR);
+  auto* rect1 =
+      controls_.Add<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, this, Zafo::AnchorLTR);
   SettingsUi::HeadingBand(rect1);
-  auto* label1 = AddControl<Zafo::Label>("Label1", rect1, {20, 10, 625, 20}, AnchorLTR);
+  auto* label1 =
+      controls_.Add<Zafo::Label>("Label1", rect1, {20, 10, 625, 20}, this, Zafo::AnchorLTR);
   SettingsUi::Heading(label1, QStringLiteral("Abfrage beim Starten nach Bewertung der Software"));
 
-  auto* rect2 = AddControl<Zafo::Rectangle>("Rectangle2", this, {0, 124, 665, 40}, AnchorLTR);
+  auto* rect2 =
+      controls_.Add<Zafo::Rectangle>("Rectangle2", this, {0, 124, 665, 40}, this, Zafo::AnchorLTR);
   SettingsUi::HeadingBand(rect2);
-  auto* label2 = AddControl<Zafo::Label>("Label2", rect2, {20, 134, 625, 20}, AnchorLTR);
+  auto* label2 =
+      controls_.Add<Zafo::Label>("Label2", rect2, {20, 134, 625, 20}, this, Zafo::AnchorLTR);
   SettingsUi::Heading(label2, QStringLiteral("Automatische Überprüfung auf Aktualisierungen"));
 
-  auto* rating =
-      AddControl<DesktopCustomCheckBox>("chkBewertung", this, {20, 52, 311, 22}, AnchorLT);
+  auto* rating = controls_.Add<DesktopCustomCheckBox>("chkBewertung", this, {20, 52, 311, 22}, this,
+                                                      Zafo::AnchorLT);
   SettingsUi::KitCheckBox(rating, QStringLiteral("Zufallsabfrage \"Bewertung\" deaktivieren"));
   rating->SetVisualState(0);
 
-  auto* update =
-      AddControl<DesktopCustomCheckBox>("chkAutoUpdate", this, {20, 176, 438, 22}, AnchorLT);
+  auto* update = controls_.Add<DesktopCustomCheckBox>("chkAutoUpdate", this, {20, 176, 438, 22},
+                                                      this, Zafo::AnchorLT);
   SettingsUi::KitCheckBox(update, QStringLiteral("Automatische Updateprüfung beim Programmstart"));
   update->SetVisualState(1);
 
@@ -53,21 +57,21 @@ void conEinstellungen1::_CreateControls0() {
 }
 
 Zafo::Label* conEinstellungen1::lblAutoUpdateAchtung() const {
-  return Control<Zafo::Label>("lblAutoUpdateAchtung");
+  return controls_.Get<Zafo::Label>("lblAutoUpdateAchtung");
 }
 Zafo::Rectangle* conEinstellungen1::Rectangle1() const {
-  return Control<Zafo::Rectangle>("Rectangle1");
+  return controls_.Get<Zafo::Rectangle>("Rectangle1");
 }
-Zafo::Label* conEinstellungen1::Label1() const { return Control<Zafo::Label>("Label1"); }
+Zafo::Label* conEinstellungen1::Label1() const { return controls_.Get<Zafo::Label>("Label1"); }
 Zafo::Rectangle* conEinstellungen1::Rectangle2() const {
-  return Control<Zafo::Rectangle>("Rectangle2");
+  return controls_.Get<Zafo::Rectangle>("Rectangle2");
 }
-Zafo::Label* conEinstellungen1::Label2() const { return Control<Zafo::Label>("Label2"); }
+Zafo::Label* conEinstellungen1::Label2() const { return controls_.Get<Zafo::Label>("Label2"); }
 DesktopCustomCheckBox* conEinstellungen1::chkBewertung() const {
-  return Control<DesktopCustomCheckBox>("chkBewertung");
+  return controls_.Get<DesktopCustomCheckBox>("chkBewertung");
 }
 DesktopCustomCheckBox* conEinstellungen1::chkAutoUpdate() const {
-  return Control<DesktopCustomCheckBox>("chkAutoUpdate");
+  return controls_.Get<DesktopCustomCheckBox>("chkAutoUpdate");
 }
 
 void conEinstellungen1::Event_Opening() {

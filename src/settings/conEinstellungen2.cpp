@@ -101,34 +101,42 @@ void conEinstellungen2::CreateControls() {
 
 void conEinstellungen2::_CreateControls0() {
   // Section "Verhalten nach dem Programmstart".
-  auto* rect1 = AddControl<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, AnchorLTR);
+  auto* rect1 =
+      controls_.Add<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, this, Zafo::AnchorLTR);
   SettingsUi::HeadingBand(rect1);
-  auto* label1 = AddControl<Zafo::Label>("Label1", rect1, {20, 10, 625, 20}, AnchorLTR);
+  auto* label1 =
+      controls_.Add<Zafo::Label>("Label1", rect1, {20, 10, 625, 20}, this, Zafo::AnchorLTR);
   SettingsUi::Heading(label1, QStringLiteral("Verhalten nach dem Programmstart"));
-  auto* label2 = AddControl<Zafo::Label>("Label2", this, {20, 52, 625, 33}, AnchorLTR);
+  auto* label2 =
+      controls_.Add<Zafo::Label>("Label2", this, {20, 52, 625, 33}, this, Zafo::AnchorLTR);
   SettingsUi::BodyText(
       label2,
       QStringLiteral("In welchem Feld soll nach dem Programmstart der Cursor bereitstehen?"));
 
   // Section "Farben der Kästchen, Kopfzeile und Schrift": three panel previews.
-  auto* rect2 = AddControl<Zafo::Rectangle>("Rectangle2", this, {0, 142, 665, 40}, AnchorLTR);
+  auto* rect2 =
+      controls_.Add<Zafo::Rectangle>("Rectangle2", this, {0, 142, 665, 40}, this, Zafo::AnchorLTR);
   SettingsUi::HeadingBand(rect2);
-  auto* label3 = AddControl<Zafo::Label>("Label3", rect2, {20, 152, 625, 20}, AnchorLTR);
+  auto* label3 =
+      controls_.Add<Zafo::Label>("Label3", rect2, {20, 152, 625, 20}, this, Zafo::AnchorLTR);
   SettingsUi::Heading(label3, QStringLiteral("Farben der Kästchen, Kopfzeile und Schrift"));
   AddPanelPreview(0, 20);
   AddPanelPreview(1, 198);
   AddPanelPreview(2, 373);
 
   // Section "Sound" (its heading band; the switches follow below).
-  auto* rect3 = AddControl<Zafo::Rectangle>("Rectangle3", this, {0, 470, 665, 40}, AnchorLTR);
+  auto* rect3 =
+      controls_.Add<Zafo::Rectangle>("Rectangle3", this, {0, 470, 665, 40}, this, Zafo::AnchorLTR);
   SettingsUi::HeadingBand(rect3);
-  auto* label4 = AddControl<Zafo::Label>("Label4", rect3, {20, 480, 625, 20}, AnchorLTR);
+  auto* label4 =
+      controls_.Add<Zafo::Label>("Label4", rect3, {20, 480, 625, 20}, this, Zafo::AnchorLTR);
   SettingsUi::Heading(label4, QStringLiteral("Sound"));
 
-  auto* netto = AddControl<DesktopCustomRadioButton>("chkNetto", this, {20, 85, 129, 22}, AnchorLT);
+  auto* netto = controls_.Add<DesktopCustomRadioButton>("chkNetto", this, {20, 85, 129, 22}, this,
+                                                        Zafo::AnchorLT);
   SettingsUi::KitRadioButton(netto, QStringLiteral("Nettobetrag"));
-  auto* brutto =
-      AddControl<DesktopCustomRadioButton>("chkBrutto", this, {161, 85, 131, 22}, AnchorLT);
+  auto* brutto = controls_.Add<DesktopCustomRadioButton>("chkBrutto", this, {161, 85, 131, 22},
+                                                         this, Zafo::AnchorLT);
   SettingsUi::KitRadioButton(brutto, QStringLiteral("Bruttobetrag"));
   connect(netto, &DesktopCustomRadioButton::ValueChanged, this,
           &conEinstellungen2::chkNetto_ValueChanged);
@@ -143,7 +151,8 @@ void conEinstellungen2::AddColorButton(int row) {
   static const int kLeft[3] = {20, 198, 373};
   const ColorRow& r = kRows[row];
   const QRect place(kLeft[row / 3], 337 + 34 * (row % 3), 129, 22);
-  auto* button = AddControl<DesktopPictureButton>(name(r.button), this, place, AnchorLT);
+  auto* button =
+      controls_.Add<DesktopPictureButton>(name(r.button), this, place, this, Zafo::AnchorLT);
   SettingsUi::InlinePictureButton(button, name(r.caption), Zafo::eyedropper2x());
   connect(button, &DesktopPictureButton::Pressed, this, kPressed[row]);
 }
@@ -151,8 +160,8 @@ void conEinstellungen2::AddColorButton(int row) {
 void conEinstellungen2::_CreateControls1() {
   for (int row = 3; row < 9; ++row) AddColorButton(row);
 
-  auto* reset =
-      AddControl<DesktopCustomButton>("btnResetFarben", this, {539, 202, 106, 50}, AnchorLT);
+  auto* reset = controls_.Add<DesktopCustomButton>("btnResetFarben", this, {539, 202, 106, 50},
+                                                   this, Zafo::AnchorLT);
   SettingsUi::InlinePushButton(reset, QStringLiteral("Reset"), Zafo::loopcircular2x());
   reset->SetIconAlign(2);
   reset->SetIconDeltaX(0);
@@ -161,12 +170,12 @@ void conEinstellungen2::_CreateControls1() {
   reset->SetCaptionPlacement(1);
   connect(reset, &DesktopCustomButton::Pressed, this, &conEinstellungen2::btnResetFarben_Pressed);
 
-  auto* soundNeu =
-      AddControl<DesktopCustomCheckBox>("chkSoundNEU", this, {20, 520, 317, 22}, AnchorLT);
+  auto* soundNeu = controls_.Add<DesktopCustomCheckBox>("chkSoundNEU", this, {20, 520, 317, 22},
+                                                        this, Zafo::AnchorLT);
   SettingsUi::KitCheckBox(soundNeu, QStringLiteral("Sound beim Klicken auf NEU abpielen"));
   soundNeu->SetVisualState(1);
-  auto* soundTippen =
-      AddControl<DesktopCustomCheckBox>("chkSoundTippen", this, {20, 554, 317, 22}, AnchorLT);
+  auto* soundTippen = controls_.Add<DesktopCustomCheckBox>(
+      "chkSoundTippen", this, {20, 554, 317, 22}, this, Zafo::AnchorLT);
   SettingsUi::KitCheckBox(soundTippen, QStringLiteral("Sound beim Tippen der Beträge"));
   soundTippen->SetVisualState(0);
   connect(soundNeu, &DesktopCustomCheckBox::ValueChanged, this,
@@ -195,11 +204,12 @@ void conEinstellungen2::AddPanelPreview(int panel, int left) {
                                        &conEinstellungen2::lblSteuerTitel_Opening,
                                        &conEinstellungen2::lblBruttoTitel_Opening};
 
-  auto* body = AddControl<Zafo::Canvas>("can" + p, this, {left, 202, 129, 123}, AnchorLT);
-  auto* header =
-      AddControl<Zafo::Canvas>("can" + p + "Titel", body, {left, 202, 129, 33}, AnchorLTR);
-  auto* title =
-      AddControl<Zafo::Label>("lbl" + p + "Titel", header, {left, 202, 129, 33}, AnchorAll);
+  auto* body =
+      controls_.Add<Zafo::Canvas>("can" + p, this, {left, 202, 129, 123}, this, Zafo::AnchorLT);
+  auto* header = controls_.Add<Zafo::Canvas>("can" + p + "Titel", body, {left, 202, 129, 33}, this,
+                                             Zafo::AnchorLTR);
+  auto* title = controls_.Add<Zafo::Label>("lbl" + p + "Titel", header, {left, 202, 129, 33}, this,
+                                           Zafo::AnchorAll);
   title->SetTextColor(0x000000);
   title->setFont(Zafo::SystemFont(16, true));
   title->setAlignment(Qt::AlignCenter);
@@ -207,8 +217,7 @@ void conEinstellungen2::AddPanelPreview(int panel, int left) {
   title->setAttribute(Qt::WA_TranslucentBackground);
 
   for (int i = 0; i < 3; ++i) {
-    auto* picker = new ColorSelectionDialog(this);
-    RegisterControl(name(kRows[panel * 3 + i].picker), picker);
+    auto* picker = controls_.Create<ColorSelectionDialog>(name(kRows[panel * 3 + i].picker), this);
     picker->SetAllowAlpha(true);
     picker->SetOwner(this);
   }
@@ -225,55 +234,122 @@ void conEinstellungen2::AddPanelPreview(int panel, int left) {
   title->Opening = [this, titleOpening](Zafo::Label* l) { (this->*titleOpening)(l); };
   for (int i = 0; i < 3; ++i) {
     const int row = panel * 3 + i;
-    connect(Control<ColorSelectionDialog>(name(kRows[row].picker)),
+    connect(controls_.Get<ColorSelectionDialog>(name(kRows[row].picker)),
             &ColorSelectionDialog::ColorSelected, this, kSelected[row]);
   }
 }
 
 // ---- Control accessors
 
-#define ZAFO_PAGE_CONTROL(Type, Name) \
-  Type* conEinstellungen2::Name() const { return Control<Type>(QStringLiteral(#Name)); }
-ZAFO_PAGE_CONTROL(Zafo::Rectangle, Rectangle1)
-ZAFO_PAGE_CONTROL(Zafo::Label, Label1)
-ZAFO_PAGE_CONTROL(Zafo::Label, Label2)
-ZAFO_PAGE_CONTROL(Zafo::Rectangle, Rectangle2)
-ZAFO_PAGE_CONTROL(Zafo::Label, Label3)
-ZAFO_PAGE_CONTROL(Zafo::Canvas, canNetto)
-ZAFO_PAGE_CONTROL(Zafo::Canvas, canNettoTitel)
-ZAFO_PAGE_CONTROL(Zafo::Label, lblNettoTitel)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker1)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker2)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker3)
-ZAFO_PAGE_CONTROL(Zafo::Canvas, canSteuer)
-ZAFO_PAGE_CONTROL(Zafo::Canvas, canSteuerTitel)
-ZAFO_PAGE_CONTROL(Zafo::Label, lblSteuerTitel)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker4)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker5)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker6)
-ZAFO_PAGE_CONTROL(Zafo::Canvas, canBrutto)
-ZAFO_PAGE_CONTROL(Zafo::Canvas, canBruttoTitel)
-ZAFO_PAGE_CONTROL(Zafo::Label, lblBruttoTitel)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker7)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker8)
-ZAFO_PAGE_CONTROL(ColorSelectionDialog, ColorPicker9)
-ZAFO_PAGE_CONTROL(Zafo::Rectangle, Rectangle3)
-ZAFO_PAGE_CONTROL(Zafo::Label, Label4)
-ZAFO_PAGE_CONTROL(DesktopCustomRadioButton, chkNetto)
-ZAFO_PAGE_CONTROL(DesktopCustomRadioButton, chkBrutto)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnNettoKopf)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnNettoText)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnNettoHaupt)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnSteuerKopf)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnSteuerText)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnSteuerHaupt)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnBruttoKopf)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnBruttoText)
-ZAFO_PAGE_CONTROL(DesktopPictureButton, btnBruttoHaupt)
-ZAFO_PAGE_CONTROL(DesktopCustomButton, btnResetFarben)
-ZAFO_PAGE_CONTROL(DesktopCustomCheckBox, chkSoundNEU)
-ZAFO_PAGE_CONTROL(DesktopCustomCheckBox, chkSoundTippen)
-#undef ZAFO_PAGE_CONTROL
+Zafo::Rectangle* conEinstellungen2::Rectangle1() const {
+  return controls_.Get<Zafo::Rectangle>("Rectangle1");
+}
+Zafo::Label* conEinstellungen2::Label1() const { return controls_.Get<Zafo::Label>("Label1"); }
+Zafo::Label* conEinstellungen2::Label2() const { return controls_.Get<Zafo::Label>("Label2"); }
+Zafo::Rectangle* conEinstellungen2::Rectangle2() const {
+  return controls_.Get<Zafo::Rectangle>("Rectangle2");
+}
+Zafo::Label* conEinstellungen2::Label3() const { return controls_.Get<Zafo::Label>("Label3"); }
+Zafo::Canvas* conEinstellungen2::canNetto() const {
+  return controls_.Get<Zafo::Canvas>("canNetto");
+}
+Zafo::Canvas* conEinstellungen2::canNettoTitel() const {
+  return controls_.Get<Zafo::Canvas>("canNettoTitel");
+}
+Zafo::Label* conEinstellungen2::lblNettoTitel() const {
+  return controls_.Get<Zafo::Label>("lblNettoTitel");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker1() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker1");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker2() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker2");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker3() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker3");
+}
+Zafo::Canvas* conEinstellungen2::canSteuer() const {
+  return controls_.Get<Zafo::Canvas>("canSteuer");
+}
+Zafo::Canvas* conEinstellungen2::canSteuerTitel() const {
+  return controls_.Get<Zafo::Canvas>("canSteuerTitel");
+}
+Zafo::Label* conEinstellungen2::lblSteuerTitel() const {
+  return controls_.Get<Zafo::Label>("lblSteuerTitel");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker4() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker4");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker5() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker5");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker6() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker6");
+}
+Zafo::Canvas* conEinstellungen2::canBrutto() const {
+  return controls_.Get<Zafo::Canvas>("canBrutto");
+}
+Zafo::Canvas* conEinstellungen2::canBruttoTitel() const {
+  return controls_.Get<Zafo::Canvas>("canBruttoTitel");
+}
+Zafo::Label* conEinstellungen2::lblBruttoTitel() const {
+  return controls_.Get<Zafo::Label>("lblBruttoTitel");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker7() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker7");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker8() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker8");
+}
+ColorSelectionDialog* conEinstellungen2::ColorPicker9() const {
+  return controls_.Get<ColorSelectionDialog>("ColorPicker9");
+}
+Zafo::Rectangle* conEinstellungen2::Rectangle3() const {
+  return controls_.Get<Zafo::Rectangle>("Rectangle3");
+}
+Zafo::Label* conEinstellungen2::Label4() const { return controls_.Get<Zafo::Label>("Label4"); }
+DesktopCustomRadioButton* conEinstellungen2::chkNetto() const {
+  return controls_.Get<DesktopCustomRadioButton>("chkNetto");
+}
+DesktopCustomRadioButton* conEinstellungen2::chkBrutto() const {
+  return controls_.Get<DesktopCustomRadioButton>("chkBrutto");
+}
+DesktopPictureButton* conEinstellungen2::btnNettoKopf() const {
+  return controls_.Get<DesktopPictureButton>("btnNettoKopf");
+}
+DesktopPictureButton* conEinstellungen2::btnNettoText() const {
+  return controls_.Get<DesktopPictureButton>("btnNettoText");
+}
+DesktopPictureButton* conEinstellungen2::btnNettoHaupt() const {
+  return controls_.Get<DesktopPictureButton>("btnNettoHaupt");
+}
+DesktopPictureButton* conEinstellungen2::btnSteuerKopf() const {
+  return controls_.Get<DesktopPictureButton>("btnSteuerKopf");
+}
+DesktopPictureButton* conEinstellungen2::btnSteuerText() const {
+  return controls_.Get<DesktopPictureButton>("btnSteuerText");
+}
+DesktopPictureButton* conEinstellungen2::btnSteuerHaupt() const {
+  return controls_.Get<DesktopPictureButton>("btnSteuerHaupt");
+}
+DesktopPictureButton* conEinstellungen2::btnBruttoKopf() const {
+  return controls_.Get<DesktopPictureButton>("btnBruttoKopf");
+}
+DesktopPictureButton* conEinstellungen2::btnBruttoText() const {
+  return controls_.Get<DesktopPictureButton>("btnBruttoText");
+}
+DesktopPictureButton* conEinstellungen2::btnBruttoHaupt() const {
+  return controls_.Get<DesktopPictureButton>("btnBruttoHaupt");
+}
+DesktopCustomButton* conEinstellungen2::btnResetFarben() const {
+  return controls_.Get<DesktopCustomButton>("btnResetFarben");
+}
+DesktopCustomCheckBox* conEinstellungen2::chkSoundNEU() const {
+  return controls_.Get<DesktopCustomCheckBox>("chkSoundNEU");
+}
+DesktopCustomCheckBox* conEinstellungen2::chkSoundTippen() const {
+  return controls_.Get<DesktopCustomCheckBox>("chkSoundTippen");
+}
 
 // ---- Previews
 
@@ -312,7 +388,7 @@ void conEinstellungen2::PressColorButton(int row) {
   Zafo::Color start = Zafo::CheckedApp().*r.property;
   if ((start & 0x00FFFFFFu) == 0) start = defaultOf(r.part);
   // Modal: a confirmed colour arrives through SelectColor before Show returns.
-  Control<ColorSelectionDialog>(name(r.picker))->Show(start, ColorPrompt);
+  controls_.Get<ColorSelectionDialog>(name(r.picker))->Show(start, ColorPrompt);
 }
 
 void conEinstellungen2::SelectColor(int row, Zafo::Color color) {
@@ -323,9 +399,9 @@ void conEinstellungen2::StoreColor(int row, Zafo::Color stored) {
   const ColorRow& r = kRows[row];
   Zafo::CheckedApp().*r.property = stored;
   if (r.part == Part::Text)
-    Control<Zafo::Label>(name(r.preview))->SetTextColor(stored);
+    controls_.Get<Zafo::Label>(name(r.preview))->SetTextColor(stored);
   else
-    Control<Zafo::Canvas>(name(r.preview))->update();
+    controls_.Get<Zafo::Canvas>(name(r.preview))->update();
 }
 
 void conEinstellungen2::btnNettoKopf_Pressed(DesktopPictureButton*) { PressColorButton(0); }

@@ -42,18 +42,22 @@ void conEinstellungen3::Layout() { setObjectName(QStringLiteral("conEinstellunge
 void conEinstellungen3::CreateControls() { _CreateControls0(); }
 
 void conEinstellungen3::_CreateControls0() {
-  auto* rect = AddControl<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, AnchorLTR);
+  auto* rect =
+      controls_.Add<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, this, Zafo::AnchorLTR);
   SettingsUi::HeadingBand(rect);
 
-  auto* label1 = AddControl<Zafo::Label>("Label1", rect, {20, 10, 625, 20}, AnchorLTR);
+  auto* label1 =
+      controls_.Add<Zafo::Label>("Label1", rect, {20, 10, 625, 20}, this, Zafo::AnchorLTR);
   SettingsUi::Heading(label1, QStringLiteral("Zafo.-Sätze konfigurieren"));
 
-  auto* label2 = AddControl<Zafo::Label>("Label2", this, {20, 52, 625, 25}, AnchorLTR);
+  auto* label2 =
+      controls_.Add<Zafo::Label>("Label2", this, {20, 52, 625, 25}, this, Zafo::AnchorLTR);
   SettingsUi::BodyText(label2,
                        QStringLiteral("Hier haben Sie die Möglichkeit, die Zafo.-Sätze frei zu "
                                       "verändern und / oder zu ergänzen."));
 
-  auto* list = AddControl<QTableWidget>("ListBox1", this, {20, 89, 148, 172}, AnchorLT);
+  auto* list =
+      controls_.Add<QTableWidget>("ListBox1", this, {20, 89, 148, 172}, this, Zafo::AnchorLT);
   list->setColumnCount(1);
   list->setHorizontalHeaderLabels({QStringLiteral("Zafo.-Sätze")});
   list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -74,7 +78,7 @@ void conEinstellungen3::_CreateControls0() {
   list->setTabKeyNavigation(false);
   setRows(list, {QStringLiteral("19"), QStringLiteral("7")});
 
-  auto* field = AddControl<QLineEdit>("txtSatz", this, {199, 89, 151, 22}, AnchorLT);
+  auto* field = controls_.Add<QLineEdit>("txtSatz", this, {199, 89, 151, 22}, this, Zafo::AnchorLT);
   field->setPlaceholderText(QStringLiteral("Neuer Wert"));
   field->setFont(Zafo::SystemFont(0, true));
   field->setAlignment(Qt::AlignCenter);
@@ -86,14 +90,18 @@ void conEinstellungen3::_CreateControls0() {
     field->setPalette(pal);
   }
 
-  auto* add = AddControl<DesktopCustomButton>("btnHinzu", this, {199, 123, 151, 22}, AnchorLT);
+  auto* add = controls_.Add<DesktopCustomButton>("btnHinzu", this, {199, 123, 151, 22}, this,
+                                                 Zafo::AnchorLT);
   SettingsUi::InlinePushButton(add, QStringLiteral("Hinzufügen"), Zafo::plus2x());
-  auto* remove = AddControl<DesktopCustomButton>("Button1", this, {199, 157, 151, 22}, AnchorLT);
+  auto* remove = controls_.Add<DesktopCustomButton>("Button1", this, {199, 157, 151, 22}, this,
+                                                    Zafo::AnchorLT);
   SettingsUi::InlinePushButton(remove, QStringLiteral("Löschen"), Zafo::minus2x());
-  auto* reset = AddControl<DesktopCustomButton>("Button2", this, {199, 191, 151, 22}, AnchorLT);
+  auto* reset = controls_.Add<DesktopCustomButton>("Button2", this, {199, 191, 151, 22}, this,
+                                                   Zafo::AnchorLT);
   SettingsUi::InlinePushButton(reset, QStringLiteral("Standard"), Zafo::loopcircular2x());
 
-  auto* grid = AddControl<DesktopCustomCheckBox>("CheckBox1", this, {20, 273, 148, 22}, AnchorLT);
+  auto* grid = controls_.Add<DesktopCustomCheckBox>("CheckBox1", this, {20, 273, 148, 22}, this,
+                                                    Zafo::AnchorLT);
   SettingsUi::KitCheckBox(grid, QStringLiteral("Gitter anzeigen"));
   grid->SetValue(false);
 
@@ -108,23 +116,25 @@ void conEinstellungen3::_CreateControls0() {
 }
 
 Zafo::Rectangle* conEinstellungen3::Rectangle1() const {
-  return Control<Zafo::Rectangle>("Rectangle1");
+  return controls_.Get<Zafo::Rectangle>("Rectangle1");
 }
-Zafo::Label* conEinstellungen3::Label1() const { return Control<Zafo::Label>("Label1"); }
-Zafo::Label* conEinstellungen3::Label2() const { return Control<Zafo::Label>("Label2"); }
-QTableWidget* conEinstellungen3::ListBox1() const { return Control<QTableWidget>("ListBox1"); }
-QLineEdit* conEinstellungen3::txtSatz() const { return Control<QLineEdit>("txtSatz"); }
+Zafo::Label* conEinstellungen3::Label1() const { return controls_.Get<Zafo::Label>("Label1"); }
+Zafo::Label* conEinstellungen3::Label2() const { return controls_.Get<Zafo::Label>("Label2"); }
+QTableWidget* conEinstellungen3::ListBox1() const {
+  return controls_.Get<QTableWidget>("ListBox1");
+}
+QLineEdit* conEinstellungen3::txtSatz() const { return controls_.Get<QLineEdit>("txtSatz"); }
 DesktopCustomButton* conEinstellungen3::btnHinzu() const {
-  return Control<DesktopCustomButton>("btnHinzu");
+  return controls_.Get<DesktopCustomButton>("btnHinzu");
 }
 DesktopCustomButton* conEinstellungen3::Button1() const {
-  return Control<DesktopCustomButton>("Button1");
+  return controls_.Get<DesktopCustomButton>("Button1");
 }
 DesktopCustomButton* conEinstellungen3::Button2() const {
-  return Control<DesktopCustomButton>("Button2");
+  return controls_.Get<DesktopCustomButton>("Button2");
 }
 DesktopCustomCheckBox* conEinstellungen3::CheckBox1() const {
-  return Control<DesktopCustomCheckBox>("CheckBox1");
+  return controls_.Get<DesktopCustomCheckBox>("CheckBox1");
 }
 
 void conEinstellungen3::Event_Opening() {

@@ -20,30 +20,35 @@ void conEinstellungen4::Layout() { setObjectName(QStringLiteral("conEinstellunge
 void conEinstellungen4::CreateControls() { _CreateControls0(); }
 
 void conEinstellungen4::_CreateControls0() {
-  auto* rect = AddControl<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, AnchorLTR);
+  auto* rect =
+      controls_.Add<Zafo::Rectangle>("Rectangle1", this, {0, 0, 665, 40}, this, Zafo::AnchorLTR);
   SettingsUi::HeadingBand(rect);
-  auto* label1 = AddControl<Zafo::Label>("Label1", rect, {20, 10, 625, 20}, AnchorLTR);
+  auto* label1 =
+      controls_.Add<Zafo::Label>("Label1", rect, {20, 10, 625, 20}, this, Zafo::AnchorLTR);
   SettingsUi::Heading(label1, QStringLiteral("Ihre Settings-Datei"));
 
-  auto* label2 = AddControl<Zafo::Label>("Label2", this, {20, 52, 625, 55}, AnchorLTR);
+  auto* label2 =
+      controls_.Add<Zafo::Label>("Label2", this, {20, 52, 625, 55}, this, Zafo::AnchorLTR);
   SettingsUi::BodyText(label2,
                        QStringLiteral("Sie können hier die Settings-Datei der Software komplett "
                                       "zurücksetzen. Bitte beachten Sie, dass Sie dann alle in der "
                                       "Software gespeicherten Daten verlieren."));
 
-  auto* label3 = AddControl<Zafo::Label>("Label3", this, {20, 119, 625, 46}, AnchorLTR);
+  auto* label3 =
+      controls_.Add<Zafo::Label>("Label3", this, {20, 119, 625, 46}, this, Zafo::AnchorLTR);
   SettingsUi::BodyText(label3,
                        QStringLiteral("Löschen Sie die Settings-Datei nur im Notfall, da danach "
                                       "definitiv ALLE gespeicherten Daten innerhalb der Software "
                                       "verloren sind."),
                        0xFF2600);
 
-  auto* box = AddControl<DesktopCustomCheckBox>("CheckBox1", this, {174, 177, 317, 22}, AnchorLT);
+  auto* box = controls_.Add<DesktopCustomCheckBox>("CheckBox1", this, {174, 177, 317, 22}, this,
+                                                   Zafo::AnchorLT);
   SettingsUi::KitCheckBox(box, QStringLiteral("Ich möchte die Settings-Datei jetzt löschen"));
   box->SetVisualState(0);
 
-  auto* button =
-      AddControl<DesktopPictureButton>("BevelButton1", this, {174, 225, 317, 70}, AnchorLT);
+  auto* button = controls_.Add<DesktopPictureButton>("BevelButton1", this, {174, 225, 317, 70},
+                                                     this, Zafo::AnchorLT);
   button->setFont(Zafo::SystemFont(0, true));
   button->SetCaption(QStringLiteral("Settings-Datei jetzt löschen..."));
   button->SetIcon(Zafo::trash2x());
@@ -61,16 +66,16 @@ void conEinstellungen4::_CreateControls0() {
 }
 
 Zafo::Rectangle* conEinstellungen4::Rectangle1() const {
-  return Control<Zafo::Rectangle>("Rectangle1");
+  return controls_.Get<Zafo::Rectangle>("Rectangle1");
 }
-Zafo::Label* conEinstellungen4::Label1() const { return Control<Zafo::Label>("Label1"); }
-Zafo::Label* conEinstellungen4::Label2() const { return Control<Zafo::Label>("Label2"); }
-Zafo::Label* conEinstellungen4::Label3() const { return Control<Zafo::Label>("Label3"); }
+Zafo::Label* conEinstellungen4::Label1() const { return controls_.Get<Zafo::Label>("Label1"); }
+Zafo::Label* conEinstellungen4::Label2() const { return controls_.Get<Zafo::Label>("Label2"); }
+Zafo::Label* conEinstellungen4::Label3() const { return controls_.Get<Zafo::Label>("Label3"); }
 DesktopCustomCheckBox* conEinstellungen4::CheckBox1() const {
-  return Control<DesktopCustomCheckBox>("CheckBox1");
+  return controls_.Get<DesktopCustomCheckBox>("CheckBox1");
 }
 DesktopPictureButton* conEinstellungen4::BevelButton1() const {
-  return Control<DesktopPictureButton>("BevelButton1");
+  return controls_.Get<DesktopPictureButton>("BevelButton1");
 }
 
 void conEinstellungen4::CheckBox1_ValueChanged(DesktopCustomCheckBox* sender, bool) {

@@ -46,7 +46,7 @@ void frmEinstellungen::Construct() {
   Layout();
   CreateControls();
   // The accordion opens once its window has its controls; its opening builds the pages.
-  accordion_->Open();
+  GraffitiAccordion1()->Open();
 }
 
 void frmEinstellungen::Layout() {
@@ -67,52 +67,52 @@ void frmEinstellungen::Layout() {
 void frmEinstellungen::CreateControls() { _CreateControls0(); }
 
 void frmEinstellungen::_CreateControls0() {
-  accordion_ = new GraffitiAccordion(this);
-  accordion_->setObjectName(QStringLiteral("GraffitiAccordion1"));
-  accordion_->setGeometry(0, 0, 672, 432);
-  accordion_->SetAnimated(true);
-  accordion_->SetAnimationTime(250);
-  accordion_->SetHeaderHeight(24);
-  accordion_->SetUseCustomColors(false);
-  accordion_->setFocusPolicy(Qt::NoFocus);
-  Zafo::Anchor(accordion_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  auto* accordion = controls_.Add<GraffitiAccordion>("GraffitiAccordion1", this, {0, 0, 672, 432},
+                                                     this, Zafo::AnchorAll);
+  accordion->SetAnimated(true);
+  accordion->SetAnimationTime(250);
+  accordion->SetHeaderHeight(24);
+  accordion->SetUseCustomColors(false);
+  accordion->setFocusPolicy(Qt::NoFocus);
 
-  scroller_ = new QScrollBar(Qt::Vertical, this);
-  scroller_->setObjectName(QStringLiteral("scroller"));
-  scroller_->setGeometry(673, 0, 17, 432);
-  scroller_->setMinimum(0);
-  scroller_->setMaximum(100);
-  scroller_->setValue(0);
-  scroller_->setSingleStep(20);
-  scroller_->setPageStep(50);
-  scroller_->setTracking(true);
-  scroller_->setFocusPolicy(Qt::ClickFocus);  // can take focus, but is no tab stop
-  Zafo::Anchor(scroller_, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  auto* scroller = controls_.Add<QScrollBar>("scroller", this, {673, 0, 17, 432}, this,
+                                             Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  scroller->setOrientation(Qt::Vertical);
+  scroller->setMinimum(0);
+  scroller->setMaximum(100);
+  scroller->setValue(0);
+  scroller->setSingleStep(20);
+  scroller->setPageStep(50);
+  scroller->setTracking(true);
+  scroller->setFocusPolicy(Qt::ClickFocus);  // can take focus, but is no tab stop
 
-  connect(accordion_, &GraffitiAccordion::ScrollUpdate, this,
+  connect(accordion, &GraffitiAccordion::ScrollUpdate, this,
           &frmEinstellungen::GraffitiAccordion1_ScrollUpdate);
-  connect(accordion_, &GraffitiAccordion::Opening, this,
+  connect(accordion, &GraffitiAccordion::Opening, this,
           &frmEinstellungen::GraffitiAccordion1_Opening);
-  accordion_->ItemClick = [this](GraffitiAccordion* a, GraffitiAccordionItem* i, int x, int y) {
+  accordion->ItemClick = [this](GraffitiAccordion* a, GraffitiAccordionItem* i, int x, int y) {
     return GraffitiAccordion1_ItemClick(a, i, x, y);
   };
-  accordion_->DrawItemText = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
-                                    GraffitiAccordionItem* i, const QRectF& r) {
+  accordion->DrawItemText = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
+                                   GraffitiAccordionItem* i, const QRectF& r) {
     return GraffitiAccordion1_DrawItemText(a, g, i, r);
   };
-  accordion_->DrawItemExpander = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
-                                        GraffitiAccordionItem* i, QRectF& r) {
+  accordion->DrawItemExpander = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
+                                       GraffitiAccordionItem* i, QRectF& r) {
     return GraffitiAccordion1_DrawItemExpander(a, g, i, r);
   };
-  accordion_->DrawItemBackground = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
-                                          GraffitiAccordionItem* i, const QRectF& r) {
+  accordion->DrawItemBackground = [this](GraffitiAccordion* a, GraffitiAccordionGraphics& g,
+                                         GraffitiAccordionItem* i, const QRectF& r) {
     return GraffitiAccordion1_DrawItemBackground(a, g, i, r);
   };
-  connect(scroller_, &QScrollBar::valueChanged, this, [this] { scroller_ValueChanged(scroller_); });
+  connect(scroller, &QScrollBar::valueChanged, this,
+          [this, scroller] { scroller_ValueChanged(scroller); });
 }
 
-GraffitiAccordion* frmEinstellungen::GraffitiAccordion1() const { return accordion_; }
-QScrollBar* frmEinstellungen::scroller() const { return scroller_; }
+GraffitiAccordion* frmEinstellungen::GraffitiAccordion1() const {
+  return controls_.Get<GraffitiAccordion>("GraffitiAccordion1");
+}
+QScrollBar* frmEinstellungen::scroller() const { return controls_.Get<QScrollBar>("scroller"); }
 
 QList<SettingsPage*> frmEinstellungen::Pages() const {
   QList<SettingsPage*> pages;
@@ -185,12 +185,12 @@ bool frmEinstellungen::GraffitiAccordion1_DrawItemExpander(GraffitiAccordion*,
 }
 
 void frmEinstellungen::GraffitiAccordion1_ScrollUpdate(GraffitiAccordion* accordion) {
-  scroller_->setMaximum(accordion->ScrollMax());
-  scroller_->setValue(accordion->ScrollPosition());
+  scroller()->setMaximum(accordion->ScrollMax());
+  scroller()->setValue(accordion->ScrollPosition());
 }
 
 void frmEinstellungen::scroller_ValueChanged(QScrollBar* bar) {
-  accordion_->SetScrollPosition(bar->value());
+  GraffitiAccordion1()->SetScrollPosition(bar->value());
 }
 
 void frmEinstellungen::Event_Closing() {

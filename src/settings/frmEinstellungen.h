@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QRectF>
 
+#include "platform/services/Controls.h"
+
 class GraffitiAccordion;
 class GraffitiAccordionGraphics;
 class GraffitiAccordionItem;
@@ -31,6 +33,7 @@ class frmEinstellungen : public QDialog {
   // Shows the window modally, without an owner window, and returns when it has closed.
   void ShowModal();
 
+  // ---- Control accessors; each looks its control up by name.
   GraffitiAccordion* GraffitiAccordion1() const;
   QScrollBar* scroller() const;
 
@@ -62,8 +65,7 @@ class frmEinstellungen : public QDialog {
   void CreateControls();
   void _CreateControls0();
 
-  GraffitiAccordion* accordion_ = nullptr;
-  QScrollBar* scroller_ = nullptr;
+  Zafo::ControlTable controls_;
   QList<QPointer<SettingsPage>> pages_;
   bool closeSequenceRun_ = false;
 };

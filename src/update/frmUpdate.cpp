@@ -31,51 +31,6 @@ constexpr qint64 MaxInstallerBytes = qint64(512) * 1024 * 1024;
 constexpr qint64 MaxSignatureBytes = 4096;
 const char* const DesignProgressText = "Download Fortschritt";
 
-QLabel* makeLabel(QWidget* page, const char* name, const QRect& geometry, const QString& text) {
-  auto* label = new QLabel(page);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(geometry);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
-  label->setText(text);
-  return label;
-}
-
-void makeHeading(QLabel* label) {
-  QFont f = label->font();
-  f.setPointSize(20);
-  label->setFont(f);
-  label->setWordWrap(true);
-}
-
-DesktopCustomButton* makeButton(QWidget* page, const char* name, const QRect& geometry,
-                                const QString& caption) {
-  auto* b = new DesktopCustomButton(page);
-  b->setObjectName(QString::fromLatin1(name));
-  b->SetButtonColor(0xF26B3A);
-  b->SetButtonDownColor(0xF68962);
-  b->SetButtonHoverColor(0xF85C24);
-  b->SetHasHoverColor(false);
-  b->SetTextColor(0xFFFFFF);
-  b->SetDisabledButtonColor(0xB0B0B0);
-  b->SetDisabledTextColor(0xE0E0E0);
-  b->SetArcSize(8);
-  b->SetButtonShape(0);
-  b->SetCaptionAlign(2);
-  b->SetIconAlign(2);
-  b->SetCaptionPlacement(0);
-  b->SetCaptionDeltaX(0);
-  b->SetCaptionDeltaY(0);
-  b->SetIconDeltaX(0);
-  b->SetIconDeltaY(0);
-  b->SetCaption(caption);
-  b->setGeometry(geometry);
-  return b;
-}
-
 }  // namespace
 
 frmUpdate::frmUpdate() = default;
@@ -100,8 +55,46 @@ void frmUpdate::Layout() {
 void frmUpdate::CreateControls() { _CreateControls0(); }
 
 void frmUpdate::_CreateControls0() {
-  auto* downloader = new UpdateClient(Zafo::UpdateServer(), this);
-  downloader->setObjectName(QStringLiteral("FileDownloader"));
+  // The pages lie at the window's top-left corner: page and window coordinates are the same.
+  auto label = [this](QWidget* page, const char* name, const QRect& rect, const QString& text) {
+    auto* l = controls_.Add<QLabel>(QString::fromLatin1(name), page, rect, this);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(palette);
+    l->setText(text);
+    return l;
+  };
+  auto heading = [](QLabel* l) {
+    QFont f = l->font();
+    f.setPointSize(20);
+    l->setFont(f);
+    l->setWordWrap(true);
+  };
+  auto button = [this](QWidget* page, const char* name, const QRect& rect, const QString& caption) {
+    auto* b = controls_.Add<DesktopCustomButton>(QString::fromLatin1(name), page, rect, this);
+    b->SetButtonColor(0xF26B3A);
+    b->SetButtonDownColor(0xF68962);
+    b->SetButtonHoverColor(0xF85C24);
+    b->SetHasHoverColor(false);
+    b->SetTextColor(0xFFFFFF);
+    b->SetDisabledButtonColor(0xB0B0B0);
+    b->SetDisabledTextColor(0xE0E0E0);
+    b->SetArcSize(8);
+    b->SetButtonShape(0);
+    b->SetCaptionAlign(2);
+    b->SetIconAlign(2);
+    b->SetCaptionPlacement(0);
+    b->SetCaptionDeltaX(0);
+    b->SetCaptionDeltaY(0);
+    b->SetIconDeltaX(0);
+    b->SetIconDeltaY(0);
+    b->SetCaption(caption);
+    return b;
+  };
+
+  auto* downloader = controls_.Create<UpdateClient>("FileDownloader", Zafo::UpdateServer(), this);
   connect(downloader, &UpdateClient::FileReceived, this,
           [this, downloader](const QUrl&, int, const QString& path) {
             if (pendingInstaller_.isEmpty()) {
@@ -130,9 +123,7 @@ void frmUpdate::_CreateControls0() {
             FileDownloader_Failed(downloader, message);
           });
 
-  auto* pages = new QStackedWidget(this);
-  pages->setObjectName(QStringLiteral("PagePanel1"));
-  pages->setGeometry(0, 0, 638, 355);
+  auto* pages = controls_.Add<QStackedWidget>("PagePanel1", this, {0, 0, 638, 355}, this);
   pages->setFocusPolicy(Qt::NoFocus);
   QWidget* searching = new QWidget(pages);
   QWidget* found = new QWidget(pages);
@@ -143,92 +134,83 @@ void frmUpdate::_CreateControls0() {
   pages->setCurrentIndex(0);
 
   QLabel* serverVersion =
-      makeLabel(found, "lblVersionServer", {156, 108, 76, 20}, QStringLiteral("Untitled"));
+      label(found, "lblVersionServer", {156, 108, 76, 20}, QStringLiteral("Untitled"));
   QFont bold = serverVersion->font();
   bold.setBold(true);
   serverVersion->setFont(bold);
   QPalette teal = serverVersion->palette();
   teal.setColor(QPalette::WindowText, Zafo::ToQColor(0x008080));
   serverVersion->setPalette(teal);
-  makeLabel(found, "Label1", {20, 108, 130, 20}, QStringLiteral("Neue Version:"));
-  makeLabel(found, "lblVersionLokal", {156, 76, 76, 20}, QStringLiteral("Untitled"));
-  makeLabel(found, "Label2", {20, 76, 130, 20}, QStringLiteral("Verwendete Version:"));
-  makeLabel(found, "lblPfad", {20, 153, 598, 20}, QStringLiteral("Pfad"))->setVisible(false);
+  label(found, "Label1", {20, 108, 130, 20}, QStringLiteral("Neue Version:"));
+  label(found, "lblVersionLokal", {156, 76, 76, 20}, QStringLiteral("Untitled"));
+  label(found, "Label2", {20, 76, 130, 20}, QStringLiteral("Verwendete Version:"));
+  label(found, "lblPfad", {20, 153, 598, 20}, QStringLiteral("Pfad"))->setVisible(false);
 
-  auto* progress = new QProgressBar(found);
-  progress->setObjectName(QStringLiteral("DownloadProgress"));
-  progress->setGeometry(20, 244, 598, 20);
+  auto* progress = controls_.Add<QProgressBar>("DownloadProgress", found, {20, 244, 598, 20}, this);
   progress->setRange(0, 100);
   progress->setValue(0);
   progress->setTextVisible(false);
 
-  makeLabel(found, "lblFortschritt", {20, 212, 180, 20}, QString::fromLatin1(DesignProgressText));
-  makeHeading(
-      makeLabel(found, "Label3", {20, 20, 598, 33}, QStringLiteral("Neue Version gefunden.")));
-  makeLabel(none, "Label4", {20, 72, 598, 142},
-            QStringLiteral("Sie verwenden die aktuellste Version.\r\n\r\n"
-                           "Es gibt momentan keine Aktualisierung."))
+  label(found, "lblFortschritt", {20, 212, 180, 20}, QString::fromLatin1(DesignProgressText));
+  heading(label(found, "Label3", {20, 20, 598, 33}, QStringLiteral("Neue Version gefunden.")));
+  label(none, "Label4", {20, 72, 598, 142},
+        QStringLiteral("Sie verwenden die aktuellste Version.\r\n\r\n"
+                       "Es gibt momentan keine Aktualisierung."))
       ->setWordWrap(true);
-  makeHeading(makeLabel(searching, "Label5", {20, 20, 598, 33},
-                        QStringLiteral("Nach neuer Version wird gesucht...")));
-  makeHeading(makeLabel(none, "Label6", {20, 20, 598, 33},
-                        QStringLiteral("Keine Aktualisierung vorhanden.")));
+  heading(label(searching, "Label5", {20, 20, 598, 33},
+                QStringLiteral("Nach neuer Version wird gesucht...")));
+  heading(
+      label(none, "Label6", {20, 20, 598, 33}, QStringLiteral("Keine Aktualisierung vorhanden.")));
 
   DesktopCustomButton* download =
-      makeButton(found, "pbDownload", {437, 313, 181, 22}, QStringLiteral("Download"));
+      button(found, "pbDownload", {437, 313, 181, 22}, QStringLiteral("Download"));
   connect(download, &DesktopCustomButton::Pressed, this, &frmUpdate::pbDownload_Pressed);
   DesktopCustomButton* install =
-      makeButton(found, "pbInstall", {244, 313, 181, 22}, QStringLiteral("Installieren"));
+      button(found, "pbInstall", {244, 313, 181, 22}, QStringLiteral("Installieren"));
   install->setEnabled(false);
   connect(install, &DesktopCustomButton::Pressed, this, &frmUpdate::pbInstall_Pressed);
   DesktopCustomButton* cancel =
-      makeButton(found, "pbAbbrechen", {20, 313, 95, 22}, QStringLiteral("Abbrechen"));
+      button(found, "pbAbbrechen", {20, 313, 95, 22}, QStringLiteral("Abbrechen"));
   connect(cancel, &DesktopCustomButton::Pressed, this, &frmUpdate::pbAbbrechen_Pressed);
-  DesktopCustomButton* ok = makeButton(none, "pbOK", {505, 313, 113, 22}, QStringLiteral("OK"));
+  DesktopCustomButton* ok = button(none, "pbOK", {505, 313, 113, 22}, QStringLiteral("OK"));
   connect(ok, &DesktopCustomButton::Pressed, this, &frmUpdate::pbOK_Pressed);
 
-  auto* timer = new QTimer(this);
-  timer->setObjectName(QStringLiteral("Timer1"));
+  auto* timer = controls_.Create<QTimer>("Timer1", this);
   timer->setInterval(1000);
   connect(timer, &QTimer::timeout, this, [this, timer] { Timer1_Action(timer); });
   timer->start();
 }
 
-template <class T>
-T* frmUpdate::control(const char* name) const {
-  T* c = findChild<T*>(QString::fromLatin1(name));
-  if (!c)
-    throw Zafo::NilObjectException(
-        QStringLiteral("Das Steuerelement %1 fehlt.").arg(QString::fromLatin1(name)));
-  return c;
+UpdateClient* frmUpdate::FileDownloader() const {
+  return controls_.Get<UpdateClient>("FileDownloader");
 }
-
-UpdateClient* frmUpdate::FileDownloader() const { return control<UpdateClient>("FileDownloader"); }
-QStackedWidget* frmUpdate::PagePanel1() const { return control<QStackedWidget>("PagePanel1"); }
-QLabel* frmUpdate::lblVersionServer() const { return control<QLabel>("lblVersionServer"); }
-QLabel* frmUpdate::lblVersionLokal() const { return control<QLabel>("lblVersionLokal"); }
-QLabel* frmUpdate::lblPfad() const { return control<QLabel>("lblPfad"); }
+QStackedWidget* frmUpdate::PagePanel1() const {
+  return controls_.Get<QStackedWidget>("PagePanel1");
+}
+QLabel* frmUpdate::lblVersionServer() const { return controls_.Get<QLabel>("lblVersionServer"); }
+QLabel* frmUpdate::lblVersionLokal() const { return controls_.Get<QLabel>("lblVersionLokal"); }
+QLabel* frmUpdate::lblPfad() const { return controls_.Get<QLabel>("lblPfad"); }
 QProgressBar* frmUpdate::DownloadProgress() const {
-  return control<QProgressBar>("DownloadProgress");
+  return controls_.Get<QProgressBar>("DownloadProgress");
 }
-QLabel* frmUpdate::lblFortschritt() const { return control<QLabel>("lblFortschritt"); }
-QLabel* frmUpdate::Label3() const { return control<QLabel>("Label3"); }
-QLabel* frmUpdate::Label4() const { return control<QLabel>("Label4"); }
-QLabel* frmUpdate::Label5() const { return control<QLabel>("Label5"); }
-QLabel* frmUpdate::Label6() const { return control<QLabel>("Label6"); }
+QLabel* frmUpdate::lblFortschritt() const { return controls_.Get<QLabel>("lblFortschritt"); }
+QLabel* frmUpdate::Label3() const { return controls_.Get<QLabel>("Label3"); }
+QLabel* frmUpdate::Label4() const { return controls_.Get<QLabel>("Label4"); }
+QLabel* frmUpdate::Label5() const { return controls_.Get<QLabel>("Label5"); }
+QLabel* frmUpdate::Label6() const { return controls_.Get<QLabel>("Label6"); }
 DesktopCustomButton* frmUpdate::pbDownload() const {
-  return control<DesktopCustomButton>("pbDownload");
+  return controls_.Get<DesktopCustomButton>("pbDownload");
 }
 DesktopCustomButton* frmUpdate::pbInstall() const {
-  return control<DesktopCustomButton>("pbInstall");
+  return controls_.Get<DesktopCustomButton>("pbInstall");
 }
 DesktopCustomButton* frmUpdate::pbAbbrechen() const {
-  return control<DesktopCustomButton>("pbAbbrechen");
+  return controls_.Get<DesktopCustomButton>("pbAbbrechen");
 }
-DesktopCustomButton* frmUpdate::pbOK() const { return control<DesktopCustomButton>("pbOK"); }
-QTimer* frmUpdate::Timer1() const { return control<QTimer>("Timer1"); }
-QLabel* frmUpdate::Label1() const { return control<QLabel>("Label1"); }
-QLabel* frmUpdate::Label2() const { return control<QLabel>("Label2"); }
+DesktopCustomButton* frmUpdate::pbOK() const { return controls_.Get<DesktopCustomButton>("pbOK"); }
+QTimer* frmUpdate::Timer1() const { return controls_.Get<QTimer>("Timer1"); }
+QLabel* frmUpdate::Label1() const { return controls_.Get<QLabel>("Label1"); }
+QLabel* frmUpdate::Label2() const { return controls_.Get<QLabel>("Label2"); }
 
 // ---- Opening and the version poll
 
@@ -391,9 +373,9 @@ void frmUpdate::done(int result) {
   if (!closed_) {
     closed_ = true;
     // Closing ends what is still running: the poll, the version request and a download.
-    if (QTimer* t = findChild<QTimer*>(QStringLiteral("Timer1"))) t->stop();
+    if (auto* t = controls_.Find<QTimer>("Timer1")) t->stop();
     if (versionRequest_) versionRequest_->Abort();
-    if (auto* d = findChild<UpdateClient*>(QStringLiteral("FileDownloader"))) d->Abort();
+    if (auto* d = controls_.Find<UpdateClient>("FileDownloader")) d->Abort();
     if (!pendingInstaller_.isEmpty()) QFile::remove(pendingInstaller_);
     Zafo::WindowRegistry::Remove(QString::fromLatin1(RegisteredName), this);
     deleteLater();

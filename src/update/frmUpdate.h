@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/services/Controls.h"
+
 class DesktopCustomButton;
 class QLabel;
 class QProgressBar;
@@ -83,10 +85,9 @@ class frmUpdate : public QDialog {
   void Layout();
   void CreateControls();
   void _CreateControls0();
-  template <class T>
-  T* control(const char* name) const;
   void resetDownload();
 
+  Zafo::ControlTable controls_;
   QPointer<UpdateClient> versionRequest_;
   QString installerAddress_;  // of the download that runs
   QString pendingInstaller_;  // received installer while its signature is on its way

@@ -14,4 +14,9 @@ namespace Zafo {
 // control and its parent have their design geometry.
 void Anchor(QWidget* control, Qt::Edges edges);
 
+// The edge sets the windows anchor their controls to.
+inline constexpr Qt::Edges AnchorLT = Qt::LeftEdge | Qt::TopEdge;
+inline constexpr Qt::Edges AnchorLTR = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
+inline constexpr Qt::Edges AnchorAll = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
 }  // namespace Zafo

@@ -383,11 +383,9 @@ void PlaceInWindow(QWidget* control, const QRect& windowRect, QWidget* root) {
 }
 
 void ControlTable::Register(const QString& name, QObject* control) {
-  if (control->objectName().isEmpty()) control->setObjectName(name);
+  control->setObjectName(name);
   if (!controls_.contains(name)) order_.append(name);
   controls_.insert(name, control);
 }
-
-QObject* ControlTable::Find(const QString& name) const { return controls_.value(name).data(); }
 
 }  // namespace Zafo

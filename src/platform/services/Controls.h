@@ -13,7 +13,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
+#include "platform/services/Anchors.h"
 #include "platform/services/Color.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/Picture.h"
@@ -200,22 +202,49 @@ QFont SystemFont(int size, bool bold = false);
 // coordinates of the control's parent, which must already be placed inside root.
 void PlaceInWindow(QWidget* control, const QRect& windowRect, QWidget* root);
 
-// A window's controls by name. Each control is registered once, under its name, when the
-// window creates it; every use looks it up again.
+// A window's controls by name. The window creates each control through its table, which
+// names the control after its entry and keeps it under that name; every use looks it up
+// again (a control that is gone is not found).
 class ControlTable {
  public:
-  void Register(const QString& name, QObject* control);
-  QObject* Find(const QString& name) const;
+  // Creates a control of type T from args (its parent among them) and keeps it under name.
+  // For controls that are no widgets of the window's area or that the window places itself.
+  template <class T, class... Args>
+  T* Create(const QString& name, Args&&... args) {
+    auto* control = new T(std::forward<Args>(args)...);
+    Register(name, control);
+    return control;
+  }
+  // Creates a control on parent (the window's area or a control on it), keeps it under
+  // name and places it at windowRect, given in the coordinates of root (see
+  // PlaceInWindow). With anchors, the control keeps its distances to those edges of its
+  // parent when the parent is resized; without, it stays where it was placed.
+  template <class T>
+  T* Add(const QString& name, QWidget* parent, const QRect& windowRect, QWidget* root,
+         Qt::Edges anchors = {}) {
+    T* control = Create<T>(name, parent);
+    PlaceInWindow(control, windowRect, root);
+    if (anchors) Anchor(control, anchors);
+    return control;
+  }
+
+  // The control of that name as T, or nullptr when there is none of that type.
+  template <class T = QObject>
+  T* Find(const QString& name) const {
+    return qobject_cast<T*>(controls_.value(name).data());
+  }
   // The control of that name as T; a missing control is a nil-object failure.
   template <class T>
   T* Get(const QString& name) const {
-    T* control = qobject_cast<T*>(Find(name));
+    T* control = Find<T>(name);
     if (!control) throw NilObjectException(QStringLiteral("Kein Steuerelement: ") + name);
     return control;
   }
-  QStringList Names() const { return order_; }  // in registration order
+  QStringList Names() const { return order_; }  // in creation order
 
  private:
+  void Register(const QString& name, QObject* control);
+
   QHash<QString, QPointer<QObject>> controls_;
   QStringList order_;
 };
