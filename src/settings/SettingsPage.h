@@ -8,6 +8,10 @@
 
 #include "platform/services/Controls.h"
 
+namespace Zafo {
+class Rectangle;
+}  // namespace Zafo
+
 class SettingsPage : public QWidget {
   Q_OBJECT
  public:
@@ -34,6 +38,17 @@ class SettingsPage : public QWidget {
  private:
   QSize designSize_;
 };
+
+// The look the pages share besides the kit's: white heading bands with a bold heading, and
+// body texts.
+namespace SettingsUi {
+// A white band without border behind a heading.
+void HeadingBand(Zafo::Rectangle* band);
+// A bold one-line heading in black.
+void Heading(Zafo::Label* label, const QString& text);
+// A regular text in the given colour that wraps over several lines.
+void BodyText(Zafo::Label* label, const QString& text, unsigned color = 0x000000);
+}  // namespace SettingsUi
 
 // Has the main window save all settings (each page does so when it closes). During
 // shutdown the main window may already be gone; then there is nothing to save through.

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/kit/KitStyle.h"
 #include "platform/services/Rectangle.h"
-#include "settings/KitStyle.h"
 
 const QString conEinstellungen1::WarningText = QStringLiteral(
     "ACHTUNG, das Programm prüft nun   n i c h t   mehr beim Starten, ob es neue Updates "
@@ -44,12 +44,12 @@ void conEinstellungen1::_CreateControls0() {
 
   auto* rating = controls_.Add<DesktopCustomCheckBox>("chkBewertung", this, {20, 52, 311, 22}, this,
                                                       Zafo::AnchorLT);
-  SettingsUi::KitCheckBox(rating, QStringLiteral("Zufallsabfrage \"Bewertung\" deaktivieren"));
+  Zafo::Kit::CheckBoxStyle(rating, QStringLiteral("Zufallsabfrage \"Bewertung\" deaktivieren"));
   rating->SetVisualState(0);
 
   auto* update = controls_.Add<DesktopCustomCheckBox>("chkAutoUpdate", this, {20, 176, 438, 22},
                                                       this, Zafo::AnchorLT);
-  SettingsUi::KitCheckBox(update, QStringLiteral("Automatische Updateprüfung beim Programmstart"));
+  Zafo::Kit::CheckBoxStyle(update, QStringLiteral("Automatische Updateprüfung beim Programmstart"));
   update->SetVisualState(1);
 
   connect(update, &DesktopCustomCheckBox::ValueChanged, this,

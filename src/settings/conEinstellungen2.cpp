@@ -7,9 +7,9 @@
 #include "platform/kit/DesktopCustomCheckBox.h"
 #include "platform/kit/DesktopCustomRadioButton.h"
 #include "platform/kit/DesktopPictureButton.h"
+#include "platform/kit/KitStyle.h"
 #include "platform/services/ColorSelectionDialog.h"
 #include "platform/services/Rectangle.h"
-#include "settings/KitStyle.h"
 
 namespace {
 
@@ -134,10 +134,10 @@ void conEinstellungen2::_CreateControls0() {
 
   auto* netto = controls_.Add<DesktopCustomRadioButton>("chkNetto", this, {20, 85, 129, 22}, this,
                                                         Zafo::AnchorLT);
-  SettingsUi::KitRadioButton(netto, QStringLiteral("Nettobetrag"));
+  Zafo::Kit::RadioButtonStyle(netto, QStringLiteral("Nettobetrag"));
   auto* brutto = controls_.Add<DesktopCustomRadioButton>("chkBrutto", this, {161, 85, 131, 22},
                                                          this, Zafo::AnchorLT);
-  SettingsUi::KitRadioButton(brutto, QStringLiteral("Bruttobetrag"));
+  Zafo::Kit::RadioButtonStyle(brutto, QStringLiteral("Bruttobetrag"));
   connect(netto, &DesktopCustomRadioButton::ValueChanged, this,
           &conEinstellungen2::chkNetto_ValueChanged);
   connect(brutto, &DesktopCustomRadioButton::ValueChanged, this,
@@ -153,7 +153,7 @@ void conEinstellungen2::AddColorButton(int row) {
   const QRect place(kLeft[row / 3], 337 + 34 * (row % 3), 129, 22);
   auto* button =
       controls_.Add<DesktopPictureButton>(name(r.button), this, place, this, Zafo::AnchorLT);
-  SettingsUi::InlinePictureButton(button, name(r.caption), Zafo::eyedropper2x());
+  Zafo::Kit::InlinePictureButtonStyle(button, name(r.caption), Zafo::eyedropper2x());
   connect(button, &DesktopPictureButton::Pressed, this, kPressed[row]);
 }
 
@@ -162,7 +162,7 @@ void conEinstellungen2::_CreateControls1() {
 
   auto* reset = controls_.Add<DesktopCustomButton>("btnResetFarben", this, {539, 202, 106, 50},
                                                    this, Zafo::AnchorLT);
-  SettingsUi::InlinePushButton(reset, QStringLiteral("Reset"), Zafo::loopcircular2x());
+  Zafo::Kit::InlinePushButtonStyle(reset, QStringLiteral("Reset"), Zafo::loopcircular2x());
   reset->SetIconAlign(2);
   reset->SetIconDeltaX(0);
   reset->SetIconDeltaY(5);
@@ -172,11 +172,11 @@ void conEinstellungen2::_CreateControls1() {
 
   auto* soundNeu = controls_.Add<DesktopCustomCheckBox>("chkSoundNEU", this, {20, 520, 317, 22},
                                                         this, Zafo::AnchorLT);
-  SettingsUi::KitCheckBox(soundNeu, QStringLiteral("Sound beim Klicken auf NEU abpielen"));
+  Zafo::Kit::CheckBoxStyle(soundNeu, QStringLiteral("Sound beim Klicken auf NEU abpielen"));
   soundNeu->SetVisualState(1);
   auto* soundTippen = controls_.Add<DesktopCustomCheckBox>(
       "chkSoundTippen", this, {20, 554, 317, 22}, this, Zafo::AnchorLT);
-  SettingsUi::KitCheckBox(soundTippen, QStringLiteral("Sound beim Tippen der Beträge"));
+  Zafo::Kit::CheckBoxStyle(soundTippen, QStringLiteral("Sound beim Tippen der Beträge"));
   soundTippen->SetVisualState(0);
   connect(soundNeu, &DesktopCustomCheckBox::ValueChanged, this,
           &conEinstellungen2::chkSoundNEU_ValueChanged);

@@ -10,8 +10,8 @@
 #include "calculator/RateList.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
+#include "platform/kit/KitStyle.h"
 #include "platform/services/Rectangle.h"
-#include "settings/KitStyle.h"
 #include "settings/ZeilenVerketten.h"
 
 namespace {
@@ -92,17 +92,17 @@ void conEinstellungen3::_CreateControls0() {
 
   auto* add = controls_.Add<DesktopCustomButton>("btnHinzu", this, {199, 123, 151, 22}, this,
                                                  Zafo::AnchorLT);
-  SettingsUi::InlinePushButton(add, QStringLiteral("Hinzufügen"), Zafo::plus2x());
+  Zafo::Kit::InlinePushButtonStyle(add, QStringLiteral("Hinzufügen"), Zafo::plus2x());
   auto* remove = controls_.Add<DesktopCustomButton>("Button1", this, {199, 157, 151, 22}, this,
                                                     Zafo::AnchorLT);
-  SettingsUi::InlinePushButton(remove, QStringLiteral("Löschen"), Zafo::minus2x());
+  Zafo::Kit::InlinePushButtonStyle(remove, QStringLiteral("Löschen"), Zafo::minus2x());
   auto* reset = controls_.Add<DesktopCustomButton>("Button2", this, {199, 191, 151, 22}, this,
                                                    Zafo::AnchorLT);
-  SettingsUi::InlinePushButton(reset, QStringLiteral("Standard"), Zafo::loopcircular2x());
+  Zafo::Kit::InlinePushButtonStyle(reset, QStringLiteral("Standard"), Zafo::loopcircular2x());
 
   auto* grid = controls_.Add<DesktopCustomCheckBox>("CheckBox1", this, {20, 273, 148, 22}, this,
                                                     Zafo::AnchorLT);
-  SettingsUi::KitCheckBox(grid, QStringLiteral("Gitter anzeigen"));
+  Zafo::Kit::CheckBoxStyle(grid, QStringLiteral("Gitter anzeigen"));
   grid->SetValue(false);
 
   // Tab order as designed: the list, then the field (the kit controls take no focus).

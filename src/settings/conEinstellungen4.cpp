@@ -6,9 +6,9 @@
 #include "app/Pictures.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
 #include "platform/kit/DesktopPictureButton.h"
+#include "platform/kit/KitStyle.h"
 #include "platform/services/Rectangle.h"
 #include "platform/services/Shutdown.h"
-#include "settings/KitStyle.h"
 
 conEinstellungen4::conEinstellungen4() : SettingsPage(QSize(665, 315)) {
   Layout();
@@ -44,7 +44,7 @@ void conEinstellungen4::_CreateControls0() {
 
   auto* box = controls_.Add<DesktopCustomCheckBox>("CheckBox1", this, {174, 177, 317, 22}, this,
                                                    Zafo::AnchorLT);
-  SettingsUi::KitCheckBox(box, QStringLiteral("Ich möchte die Settings-Datei jetzt löschen"));
+  Zafo::Kit::CheckBoxStyle(box, QStringLiteral("Ich möchte die Settings-Datei jetzt löschen"));
   box->SetVisualState(0);
 
   auto* button = controls_.Add<DesktopPictureButton>("BevelButton1", this, {174, 225, 317, 70},

@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "platform/kit/DesktopCustomButton.h"
+#include "platform/kit/KitStyle.h"
 #include "platform/services/EventLoop.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
@@ -74,14 +75,7 @@ void frmUpdate::_CreateControls0() {
   };
   auto button = [this](QWidget* page, const char* name, const QRect& rect, const QString& caption) {
     auto* b = controls_.Add<DesktopCustomButton>(QString::fromLatin1(name), page, rect, this);
-    b->SetButtonColor(0xF26B3A);
-    b->SetButtonDownColor(0xF68962);
-    b->SetButtonHoverColor(0xF85C24);
-    b->SetHasHoverColor(false);
-    b->SetTextColor(0xFFFFFF);
-    b->SetDisabledButtonColor(0xB0B0B0);
-    b->SetDisabledTextColor(0xE0E0E0);
-    b->SetArcSize(8);
+    Zafo::Kit::OrangeButtonStyle(b);
     b->SetButtonShape(0);
     b->SetCaptionAlign(2);
     b->SetIconAlign(2);
