@@ -3,6 +3,8 @@
 // message dialogs and colour dialogs are recorded and answered, sounds and opened
 // addresses are recorded, clipboard writes are recorded (and still reach the clipboard),
 // and random draws are recorded and answered (by default with the low end of the range).
+// HOME and the configuration and cache folders are a temporary folder of the test's own,
+// so the settings file of a suite starts out missing and the user's is never touched.
 #pragma once
 
 #include <QList>
@@ -20,6 +22,7 @@
 #include "platform/services/Random.h"
 #include "platform/services/Sound.h"
 #include "platform/services/UrlOpener.h"
+#include "support/TestHome.h"
 #include "update/UpdateServer.h"
 
 namespace ZafoTest {
@@ -129,6 +132,7 @@ inline void installRecorders() {
     static char* appArgs[] = {programName, nullptr};                 \
     static int appArgc = 1;                                          \
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); \
+    ZafoTest::UseTemporaryHome();                                    \
     App app(appArgc, appArgs);                                       \
     ZafoTest::installRecorders();                                    \
     TestObject tc;                                                   \

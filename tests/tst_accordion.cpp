@@ -1,12 +1,12 @@
 // The accordion: sections open and close independently, animated or at once; its scroll
 // range and position and when it reports them; the header colour states, the click and
 // drawing handlers; and ContrastColor.
-#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "platform/pack/ContrastColor.h"
 #include "platform/pack/GraffitiAccordion.h"
+#include "support/Pointer.h"
 #include "testmain.h"
 
 namespace {
@@ -199,8 +199,7 @@ class TestAccordion : public QObject {
     };
     QCOMPARE(colours(0), std::pair(Zafo::Color(0x000000), Zafo::Color(0xFFFFFF)));  // expanded
     QCOMPARE(colours(1), std::pair(Zafo::Color(0x555555), Zafo::Color(0xFFFFFF)));  // collapsed
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(f.header(1), &enter);
+    ZafoTest::Hover(f.header(1), QPointF(5, 5));
     QCOMPARE(colours(1), std::pair(Zafo::Color(0x808080), Zafo::Color(0x000000)));  // hovered
 
     // What the header shows: grab and look at a pixel of the background.

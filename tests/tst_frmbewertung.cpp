@@ -1,8 +1,6 @@
 #include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTextEdit>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "BuildConfig.h"
@@ -17,20 +15,10 @@
 #include "platform/pack/GraffitiWindowNotifier.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/WindowRegistry.h"
+#include "support/SettingsFile.h"
 #include "testmain.h"
 
 namespace {
-
-QString storedValue(const QString& path, const QString& key) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<no file>");
-  QXmlStreamReader xml(&f);
-  while (!xml.atEnd())
-    if (xml.readNext() == QXmlStreamReader::StartElement &&
-        xml.name() == QLatin1String("setting") && xml.attributes().value("namestring") == key)
-      return xml.attributes().value("valuestring").toString();
-  return QStringLiteral("<missing>");
-}
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
@@ -52,7 +40,6 @@ bool clickStars(GraffitiRating* rating, double value) {
 
 class TestFrmBewertung : public QObject {
   Q_OBJECT
-  QTemporaryDir settingsFolder;
   QString settingsFile;
   QStringList opened;
 
@@ -71,10 +58,7 @@ class TestFrmBewertung : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(settingsFolder.isValid());
-    GraffitiSettings::SetDefaultFolder(settingsFolder.path());
     settingsFile = GraffitiSettings::DefaultFile().absoluteFilePath();
-    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
     Zafo::SetUrlOpenerHook([this](const QString& a) { opened << a; });
     QVERIFY(Zafo::Window1());
     ZafoTest::shownMessages().clear();
@@ -225,7 +209,7 @@ class TestFrmBewertung : public QObject {
     QTRY_VERIFY(w.isNull());
     QCOMPARE(Zafo::App()->Bewertung, 3.5);
     QCOMPARE(main->GraffitiRating1()->Value(), 3.5);
-    QCOMPARE(storedValue(settingsFile, QStringLiteral("AppBewertung")).toDouble(), 3.5);
+    QCOMPARE(ZafoTest::SettingsValue(settingsFile, QStringLiteral("AppBewertung")).toDouble(), 3.5);
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(frmBewertung::RegisteredName)));
     QVERIFY(ZafoTest::shownMessages().isEmpty());
   }

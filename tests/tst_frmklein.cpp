@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/App.h"
@@ -17,6 +16,7 @@
 #include "platform/services/WindowRegistry.h"
 #include "settings/conEinstellungen3.h"
 #include "settings/frmEinstellungen.h"
+#include "support/Pointer.h"
 #include "support/TextShown.h"
 #include "testmain.h"
 
@@ -35,20 +35,6 @@ class DesignProbe : public ::frmKlein {
   }
 };
 
-void enter(QWidget* w) {
-  QEnterEvent e(QPointF(4, 4), QPointF(4, 4), w->mapToGlobal(QPointF(4, 4)));
-  QApplication::sendEvent(w, &e);
-}
-void move(QWidget* w) {
-  QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-void leave(QWidget* w) {
-  QEvent e(QEvent::Leave);
-  QApplication::sendEvent(w, &e);
-}
-
 ::frmKlein* compact() {
   return qobject_cast<::frmKlein*>(
       Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
@@ -64,7 +50,6 @@ QStringList rowsOf(QComboBox* box) {
 
 class TestFrmKlein : public QObject {
   Q_OBJECT
-  QTemporaryDir settingsFolder;
   ::Window1* main = nullptr;
   ::frmKlein* k = nullptr;
 
@@ -97,9 +82,6 @@ class TestFrmKlein : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(settingsFolder.isValid());
-    GraffitiSettings::SetDefaultFolder(settingsFolder.path());
-    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
     main = Zafo::Window1();
     QVERIFY(main);
     Zafo::App()->settZafoSatz = QStringLiteral("19;7");
@@ -403,7 +385,7 @@ class TestFrmKlein : public QObject {
   void tooltips() {
     GraffitiTooltip* tips = k->tooltipController();
     // Moving over a control before it was ever entered shows nothing and makes no item.
-    move(k->canNetto());
+    ZafoTest::MovePointer(k->canNetto());
     QCOMPARE(tips->Count(), 0);
 
     struct Row {
@@ -419,7 +401,7 @@ class TestFrmKlein : public QObject {
         {k->canNeu(), "Neue Berechnung", 600},
     };
     for (const Row& r : rows) {
-      enter(r.control);
+      ZafoTest::Hover(r.control);
       GraffitiTooltipItem* item = tips->Item(r.control);
       QVERIFY(item);
       QCOMPARE(item->Text(), QString::fromUtf8(r.text));
@@ -427,25 +409,25 @@ class TestFrmKlein : public QObject {
       QVERIFY(item->IsShown());
       QVERIFY(item->Window()->width() <= r.width);
       QCOMPARE(r.control->cursor().shape(), Qt::PointingHandCursor);
-      leave(r.control);
+      ZafoTest::Unhover(r.control);
       QVERIFY(!item->IsShown());
-      enter(r.control);  // reused, not made again
+      ZafoTest::Hover(r.control);  // reused, not made again
       QCOMPARE(tips->Item(r.control), item);
       QVERIFY(item->IsShown());
-      leave(r.control);
+      ZafoTest::Unhover(r.control);
     }
     QCOMPARE(tips->Count(), 5);
     QVERIFY(!tips->Item(k->Label1()));
 
     // A press hides the tooltip; the next movement brings it back.
-    enter(k->lblZafoAnteil());
+    ZafoTest::Hover(k->lblZafoAnteil());
     QSignalSpy hidden(tips, &GraffitiTooltip::ItemHidden);
     QTest::mouseClick(k->lblZafoAnteil(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(hidden.size(), 1);
     QVERIFY(!tips->Item(k->lblZafoAnteil())->IsShown());
-    move(k->lblZafoAnteil());
+    ZafoTest::MovePointer(k->lblZafoAnteil());
     QVERIFY(tips->Item(k->lblZafoAnteil())->IsShown());
-    leave(k->lblZafoAnteil());
+    ZafoTest::Unhover(k->lblZafoAnteil());
   }
 
   void tooltipStaysAtItsIconWhileThePointerMoves() {
@@ -455,7 +437,7 @@ class TestFrmKlein : public QObject {
     const QRect iconRect(icon->mapToGlobal(QPoint(0, 0)), icon->size());
     const auto restore = qScopeGuard([pointer = QCursor::pos()] { QCursor::setPos(pointer); });
     QCursor::setPos(iconRect.topLeft() + QPoint(1, 1));
-    enter(icon);
+    ZafoTest::Hover(icon);
     GraffitiTooltipItem* item = k->tooltipController()->Item(icon);
     QVERIFY(item && item->IsShown());
     const QRect shown = item->Window()->geometry();
@@ -470,7 +452,7 @@ class TestFrmKlein : public QObject {
     QVERIFY(shown.top() <= iconRect.center().y() && shown.bottom() >= iconRect.center().y());
     QVERIFY(!shown.intersects(
         QRect(k->canSteuer()->mapToGlobal(QPoint(0, 0)), k->canSteuer()->size())));
-    leave(icon);
+    ZafoTest::Unhover(icon);
   }
 
   void copyIcons() {
@@ -482,7 +464,7 @@ class TestFrmKlein : public QObject {
     QVERIFY(!k->lblZafoAnteil_MouseDown(k->lblZafoAnteil(), 1, 1));
     QCOMPARE(ZafoTest::clipboardWrites().size(), 0);
 
-    enter(k->canNetto());
+    ZafoTest::Hover(k->canNetto());
     QVERIFY(!k->canNetto_MouseDown(k->canNetto(), 1, 1));
     QVERIFY(!k->tooltipController()->Item(k->canNetto())->IsShown());
     QVERIFY(!k->canSteuer_MouseDown(k->canSteuer(), 1, 1));
@@ -502,7 +484,7 @@ class TestFrmKlein : public QObject {
     QLocale::setDefault(QLocale::c());  // the reset text does not follow the locale
     Zafo::App()->settNetto = false;
     Zafo::App()->settSoundNEU = true;
-    enter(k->canNeu());
+    ZafoTest::Hover(k->canNeu());
     QTest::mouseClick(k->canNeu(), Qt::LeftButton, {}, QPoint(8, 8));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY(!k->tooltipController()->Item(k->canNeu())->IsShown());
@@ -524,16 +506,16 @@ class TestFrmKlein : public QObject {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->txtNetto()));
     QCOMPARE(ZafoTest::playedSounds().size(), 1);
     Zafo::App()->settSoundNEU = true;
-    leave(k->canNeu());
+    ZafoTest::Unhover(k->canNeu());
   }
 
   void settingsLinkLook() {
     Zafo::Label* link = k->Label1();
-    enter(link);
+    ZafoTest::Hover(link);
     QCOMPARE(link->TextColor(), Zafo::Color(0x0000FF));
     QVERIFY(link->Underline());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    leave(link);
+    ZafoTest::Unhover(link);
     QCOMPARE(link->TextColor(), Zafo::Color(0x000000));
     QVERIFY(!link->Underline());
   }
@@ -555,14 +537,14 @@ class TestFrmKlein : public QObject {
                                  new QTableWidgetItem(QStringLiteral("5")));
       settings->reject();
     });
-    enter(k->Label1());
+    ZafoTest::Hover(k->Label1());
     QTest::mouseClick(k->Label1(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(shownModally);
     QCOMPARE(parent, nullptr);
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(::frmEinstellungen::RegisteredName)));
     // The press leaves the link look alone.
     QCOMPARE(k->Label1()->TextColor(), Zafo::Color(0x0000FF));
-    leave(k->Label1());
+    ZafoTest::Unhover(k->Label1());
     QCOMPARE(Zafo::App()->settZafoSatz, QStringLiteral("19;7;5"));
     // Active again, the compact window lists the new rates and keeps its row.
     k->activateWindow();

@@ -2,7 +2,6 @@
 // build/gallery/ (for people to look at) and checks the colours that matter in the
 // pictures: faces, corners, marks and header states.
 #include <QDir>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -14,6 +13,7 @@
 #include "platform/kit/DesktopPictureButton.h"
 #include "platform/pack/ContrastColor.h"
 #include "platform/pack/GraffitiAccordion.h"
+#include "support/Pointer.h"
 #include "support/TestPicture.h"
 #include "testmain.h"
 
@@ -40,11 +40,6 @@ struct Panel {
   }
   QWidget widget;
 };
-
-void hover(QWidget* w) {
-  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-  QApplication::sendEvent(w, &enter);
-}
 
 bool containsColour(const QImage& image, QRect area, QColor colour) {
   for (int y = area.top(); y <= area.bottom(); ++y)
@@ -92,7 +87,7 @@ class TestGallery : public QObject {
     QTest::mousePress(row[1], Qt::LeftButton, {}, QPoint(70, 11));  // pressed
     row[2]->setEnabled(false);                                      // disabled
     row[3]->SetHasHoverColor(true);                                 // hovered
-    hover(row[3]);
+    ZafoTest::Hover(row[3], QPointF(2, 2));
     const QImage shot = panel.Shot(QStringLiteral("DesktopCustomButton.png"));
     QTest::mouseRelease(row[1], Qt::LeftButton, {}, QPoint(70, 11));
 
@@ -292,7 +287,7 @@ class TestGallery : public QObject {
       items.append(item);
       accordion->AddItem(item);
     }
-    hover(accordion->childAt(accordion->HeaderRect(items[2]).center()));
+    ZafoTest::Hover(accordion->childAt(accordion->HeaderRect(items[2]).center()), QPointF(2, 2));
     const QImage shot = panel.Shot(QStringLiteral("GraffitiAccordion.png"));
     QCOMPARE(shot.pixelColor(600, 3), QColor(0, 0, 0));
     QCOMPARE(shot.pixelColor(600, 24 + 269 + 3), QColor(0x55, 0x55, 0x55));

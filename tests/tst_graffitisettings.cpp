@@ -7,15 +7,16 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/GraffitiSettings.h"
 #include "platform/services/Exceptions.h"
+#include "support/Files.h"
+#include "support/SettingsFile.h"
 #include "testmain.h"
 
 using Value = GraffitiSettings::Value;
-using Entries = QList<QPair<QString, QString>>;
+using Entries = ZafoTest::SettingsEntries;
 
 namespace {
 
@@ -42,45 +43,6 @@ struct Reports {
   }
   int count(const QString& line) const { return int(lines.count(line)); }
 };
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// The file as an independent reader sees it: root name and the root's child elements.
-struct FileContent {
-  bool wellFormed = false;
-  QString root;
-  Entries entries;
-};
-FileContent parseFile(const QString& path) {
-  FileContent content;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return content;
-  QXmlStreamReader r(&f);
-  int depth = 0;
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.isStartElement()) {
-      ++depth;
-      if (depth == 1) content.root = r.name().toString();
-      if (depth == 2)
-        content.entries.append({r.attributes().value(QLatin1String("namestring")).toString(),
-                                r.attributes().value(QLatin1String("valuestring")).toString()});
-    } else if (r.isEndElement()) {
-      --depth;
-    }
-  }
-  content.wellFormed = !r.hasError() && !content.root.isEmpty();
-  return content;
-}
 
 Entries entriesOf(const GraffitiSettings::Table& table) {
   Entries e;
@@ -137,7 +99,7 @@ class TestGraffitiSettings : public QObject {
     QCOMPARE(reports.lines, kMissingFileLog);
     QVERIFY(!reports.wrongSender);
     QCOMPARE(store.Values->Count(), 0);
-    const FileContent content = parseFile(file);
+    const auto content = ZafoTest::ReadSettingsFile(file);
     QVERIFY(content.wellFormed);
     QCOMPARE(content.root, QStringLiteral("settings"));
     QVERIFY(content.entries.isEmpty());
@@ -185,7 +147,7 @@ class TestGraffitiSettings : public QObject {
     if (folder)
       QVERIFY(QDir().mkpath(file));
     else
-      writeAll(file, content);
+      QVERIFY(ZafoTest::WriteFile(file, content));
 
     GraffitiSettings store{QFileInfo(file)};
     Reports reports;
@@ -210,11 +172,11 @@ class TestGraffitiSettings : public QObject {
 
     if (!folder) {
       // The damaged file is kept beside the new one.
-      QCOMPARE(readAll(file + ".bad"), content);
-      QCOMPARE(readAll(file), content);
+      QCOMPARE(ZafoTest::ReadFile(file + ".bad"), content);
+      QCOMPARE(ZafoTest::ReadFile(file), content);
       store.Operator_LookupAssign("Name", "Zafo");
-      QCOMPARE(parseFile(file).entries, (Entries{{"Name", "Zafo"}}));
-      QCOMPARE(readAll(file + ".bad"), content);
+      QCOMPARE(ZafoTest::ReadSettingsFile(file).entries, (Entries{{"Name", "Zafo"}}));
+      QCOMPARE(ZafoTest::ReadFile(file + ".bad"), content);
     }
   }
 
@@ -224,11 +186,11 @@ class TestGraffitiSettings : public QObject {
     for (const QByteArray& damaged :
          {QByteArray("<settings><setting namestring=\"Name\" valuestring=\"Zafo\"/><set"),
           QByteArray("Zafo=1")}) {
-      writeAll(file, damaged);
+      QVERIFY(ZafoTest::WriteFile(file, damaged));
       GraffitiSettings store{QFileInfo(file)};
-      QCOMPARE(readAll(file + ".bad"), damaged);
+      QCOMPARE(ZafoTest::ReadFile(file + ".bad"), damaged);
       store.Operator_LookupAssign("Name", "Zafo");
-      QCOMPARE(parseFile(file).entries, (Entries{{"Name", "Zafo"}}));
+      QCOMPARE(ZafoTest::ReadSettingsFile(file).entries, (Entries{{"Name", "Zafo"}}));
     }
   }
 
@@ -284,7 +246,7 @@ class TestGraffitiSettings : public QObject {
   void readingIsLenient() {
     QFETCH(QByteArray, xml);
     QFETCH(Entries, expected);
-    writeAll(settingsPath(), xml);
+    QVERIFY(ZafoTest::WriteFile(settingsPath(), xml));
     GraffitiSettings store{QFileInfo(settingsPath())};
     Reports reports;
     reports.attach(store);
@@ -328,7 +290,7 @@ class TestGraffitiSettings : public QObject {
       store.SetValue(QString("k") + QChar(0x1), QString("a") + QChar(0x1) + QChar(0xD800) + "b" +
                                                     QChar(0xFFFF) + QString::fromUtf8("😀"));
     }
-    QVERIFY(parseFile(settingsPath()).wellFormed);
+    QVERIFY(ZafoTest::ReadSettingsFile(settingsPath()).wellFormed);
     GraffitiSettings reread{QFileInfo(settingsPath())};
     QCOMPARE(entriesOf(*reread.Values), (Entries{{"k", QString::fromUtf8("ab😀")}}));
   }
@@ -394,7 +356,7 @@ class TestGraffitiSettings : public QObject {
     reports.attach(store);
     QCOMPARE(store.GetValue("settNetto", "True"), Value("True"));
     QCOMPARE(reports.count("Log: Saved."), 1);
-    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"settNetto", "True"}}));
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries, (Entries{{"settNetto", "True"}}));
     // Present now: the first default stays, nothing is stored or saved again.
     QCOMPARE(store.GetValue("settNetto", "False"), Value("True"));
     QCOMPARE(store.Operator_Lookup("settNetto", "x"), Value("True"));
@@ -408,15 +370,15 @@ class TestGraffitiSettings : public QObject {
   void withoutAlwaysSaveTheFileWaitsForSave() {
     GraffitiSettings store{QFileInfo(settingsPath())};
     store.SetValue("keep", "1");
-    const QByteArray before = readAll(settingsPath());
+    const QByteArray before = ZafoTest::ReadFile(settingsPath());
     store.AlwaysSave = false;
     store.GetValue("absent", "d");
     store.SetValue("keep", "2");
     store.Operator_LookupAssign("other", "x");
-    QCOMPARE(readAll(settingsPath()), before);
+    QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
     QCOMPARE(entriesOf(*store.Values), (Entries{{"keep", "2"}, {"absent", "d"}, {"other", "x"}}));
     store.Save();
-    QCOMPARE(parseFile(settingsPath()).entries,
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries,
              (Entries{{"keep", "2"}, {"absent", "d"}, {"other", "x"}}));
   }
 
@@ -426,10 +388,10 @@ class TestGraffitiSettings : public QObject {
     store.SetValue("b", "2");
     store.RemoveSetting("a");
     store.RemoveSetting("never there");
-    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"a", "1"}, {"b", "2"}}));
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries, (Entries{{"a", "1"}, {"b", "2"}}));
     QCOMPARE(entriesOf(*store.Values), (Entries{{"b", "2"}}));
     store.Save();
-    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"b", "2"}}));
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries, (Entries{{"b", "2"}}));
   }
 
   void manyEntriesLoadWholeAndStayInOrder() {
@@ -455,7 +417,7 @@ class TestGraffitiSettings : public QObject {
     }
     xml += "<setting namestring=\"KEY1\" valuestring=\"upper\"/>\n</settings>\n";
     expected.append({QStringLiteral("KEY1"), QStringLiteral("upper")});
-    writeAll(settingsPath(), xml);
+    QVERIFY(ZafoTest::WriteFile(settingsPath(), xml));
 
     GraffitiSettings store{QFileInfo(settingsPath())};
     QCOMPARE(entriesOf(*store.Values), expected);
@@ -485,7 +447,7 @@ class TestGraffitiSettings : public QObject {
     QVERIFY(store.Values != before);
     QCOMPARE(entriesOf(*before), (Entries{{"a", "1"}}));
     QCOMPARE(store.Values->Count(), 0);
-    const FileContent content = parseFile(settingsPath());
+    const auto content = ZafoTest::ReadSettingsFile(settingsPath());
     QVERIFY(content.wellFormed);
     QCOMPARE(content.root, QStringLiteral("settings"));
     QVERIFY(content.entries.isEmpty());
@@ -507,7 +469,7 @@ class TestGraffitiSettings : public QObject {
     QVERIFY(!QFileInfo::exists(settingsPath()));
     QCOMPARE(store.Values->Count(), 0);
     store.SetValue("c", "3");
-    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"c", "3"}}));
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries, (Entries{{"c", "3"}}));
 
     // No file, or a folder in its place: nothing deleted, nothing written, table emptied.
     QVERIFY(QFile::remove(settingsPath()));
@@ -616,10 +578,10 @@ class TestGraffitiSettings : public QObject {
         store.GetValue("absent", "d");
       }
       QCOMPARE(reports.count("Log: Saving"), 0);
-      QVERIFY(parseFile(settingsPath()).entries.isEmpty());
+      QVERIFY(ZafoTest::ReadSettingsFile(settingsPath()).entries.isEmpty());
     }
     QCOMPARE(reports.count("Log: Saving"), 1);
-    QCOMPARE(parseFile(settingsPath()).entries.size(), 18);
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries.size(), 18);
 
     // Erase with deletion inside a batch: the file stays deleted.
     {
@@ -639,7 +601,7 @@ class TestGraffitiSettings : public QObject {
   // A file that cannot be created (its folder cannot exist) is reported by every save, a
   // batch of saves once; the store runs on its defaults.
   void uncreatableFileIsReportedAtEverySave() {
-    writeAll(path("blocker"), "a file, not a folder");
+    QVERIFY(ZafoTest::WriteFile(path("blocker"), "a file, not a folder"));
     const QString file = path("blocker/sub/Zafo.xml");
     GraffitiSettings store{QFileInfo(file)};
     Reports reports;
@@ -692,7 +654,7 @@ class TestGraffitiSettings : public QObject {
     QVERIFY(QDir(settingsPath()).removeRecursively());
     store.Save();
     QCOMPARE(reports.errors().size(), 3);
-    QCOMPARE(parseFile(settingsPath()).entries,
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries,
              (Entries{{"Name", "Zafo"}, {"settNetto", "False"}}));
   }
 
@@ -712,7 +674,7 @@ class TestGraffitiSettings : public QObject {
       store.SetValue("Name", "Zafo");
       store.SetValue("settZafoSatz", "19;7");
     }
-    const QByteArray before = readAll(settingsPath());
+    const QByteArray before = ZafoTest::ReadFile(settingsPath());
     QVERIFY(!before.isEmpty());
 
     QProcess child;
@@ -727,7 +689,7 @@ class TestGraffitiSettings : public QObject {
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
              (QStringList{expected, "done"}));
 
-    QCOMPARE(readAll(settingsPath()), before);
+    QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Zafo.xml"});  // no partial file left beside it
   }
@@ -737,7 +699,7 @@ class TestGraffitiSettings : public QObject {
   void anUnchangedFileIsNotRewritten() {
     GraffitiSettings store{QFileInfo(settingsPath())};
     store.SetValue("Name", "Zafo");
-    const QByteArray before = readAll(settingsPath());
+    const QByteArray before = ZafoTest::ReadFile(settingsPath());
     // Held open, the file keeps its inode in use: a file that replaces it gets another one.
     QFile held(settingsPath());
     QVERIFY(held.open(QIODevice::ReadOnly));
@@ -753,23 +715,23 @@ class TestGraffitiSettings : public QObject {
     store.Save();
     QCOMPARE(reports.lines, saveLog + saveLog);
     QCOMPARE(inodeOf(settingsPath()), inode);
-    QCOMPARE(readAll(settingsPath()), before);
+    QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
 
     reports.lines.clear();
     store.SetValue("Name", "Zafo2");
     QCOMPARE(reports.lines.size(), saveLog.size());
     QVERIFY(inodeOf(settingsPath()) != inode);  // written whole beside it, then renamed
-    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"Name", "Zafo2"}}));
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries, (Entries{{"Name", "Zafo2"}}));
 
     // The same entries in another text form are written in the store's own form.
-    writeAll(settingsPath(),
-             "<settings><setting namestring='Name' valuestring='Zafo2'/></settings>");
+    QVERIFY(ZafoTest::WriteFile(
+        settingsPath(), "<settings><setting namestring='Name' valuestring='Zafo2'/></settings>"));
     held.close();
     QVERIFY(held.open(QIODevice::ReadOnly));
     const ino_t handWritten = inodeOf(settingsPath());
     store.Save();
     QVERIFY(inodeOf(settingsPath()) != handWritten);
-    QCOMPARE(parseFile(settingsPath()).entries, (Entries{{"Name", "Zafo2"}}));
+    QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries, (Entries{{"Name", "Zafo2"}}));
   }
 
   // A process killed in the middle of its saves never leaves a partial file.

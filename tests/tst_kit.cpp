@@ -8,6 +8,7 @@
 #include "platform/kit/DesktopCustomCheckBox.h"
 #include "platform/kit/DesktopCustomRadioButton.h"
 #include "platform/kit/DesktopPictureButton.h"
+#include "support/Pointer.h"
 #include "support/TestPicture.h"
 #include "testmain.h"
 
@@ -150,8 +151,7 @@ class TestKit : public QObject {
   void hoverColourOnlyWhenSwitchedOn() {
     DesktopCustomButton button;
     button.resize(95, 22);
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(&button, &enter);
+    ZafoTest::Hover(&button, QPointF(5, 5));
     QVERIFY(button.IsHovered());
     QCOMPARE(button.CurrentFaceColor(), QColor(0xF2, 0x6B, 0x3A));
     button.SetHasHoverColor(true);

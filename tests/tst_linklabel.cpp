@@ -7,20 +7,8 @@
 #include "app/LinkLabel.h"
 #include "app/MailLabel.h"
 #include "platform/services/UrlOpener.h"
+#include "support/Pointer.h"
 #include "testmain.h"
-
-namespace {
-
-void enter(QWidget* w) {
-  QEnterEvent e(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
-  QApplication::sendEvent(w, &e);
-}
-void leave(QWidget* w) {
-  QEvent e(QEvent::Leave);
-  QApplication::sendEvent(w, &e);
-}
-
-}  // namespace
 
 class TestLinkLabel : public QObject {
   Q_OBJECT
@@ -108,18 +96,18 @@ class TestLinkLabel : public QObject {
     int enters = 0, exits = 0;
     l->MouseEnter = [&](Zafo::Label*) { ++enters; };
     l->MouseExit = [&](Zafo::Label*) { ++exits; };
-    enter(l);
+    ZafoTest::Hover(l, QPointF(3, 3));
     QCOMPARE(l->TextColor(), l->HighlightColor);
     QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(l->toolTip(), QStringLiteral("Zur Homepage"));  // ShowTooltipURL off
-    leave(l);
+    ZafoTest::Unhover(l);
     QCOMPARE(l->TextColor(), l->LinkColor);
     QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);  // not set back
     QCOMPARE(enters, 1);
     QCOMPARE(exits, 1);
 
     l->ShowTooltipURL = true;
-    enter(l);
+    ZafoTest::Hover(l, QPointF(3, 3));
     QCOMPARE(l->toolTip(), l->URL);
 
     auto* m = makeLabel<MailLabel>(QStringLiteral("Mail"));
@@ -128,19 +116,19 @@ class TestLinkLabel : public QObject {
     m->LineMouseover = true;
     m->UnderlineLink = false;
     m->Zafo::Label::Open();
-    enter(m);
+    ZafoTest::Hover(m, QPointF(3, 3));
     QCOMPARE(m->toolTip(), m->Mail);  // the bare address
     QVERIFY(!m->Underline());
-    leave(m);
+    ZafoTest::Unhover(m);
     QVERIFY(!m->Underline());
 
     auto* hoverLine = makeLabel<LinkLabel>(QStringLiteral("Link"));
     hoverLine->LineMouseover = true;
     hoverLine->Zafo::Label::Open();
     QVERIFY(!hoverLine->Underline());  // as designed until the first entry
-    enter(hoverLine);
+    ZafoTest::Hover(hoverLine, QPointF(3, 3));
     QVERIFY(hoverLine->Underline());
-    leave(hoverLine);
+    ZafoTest::Unhover(hoverLine);
     QVERIFY(!hoverLine->Underline());
   }
 

@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "support/ChildProgram.h"
+#include "support/Files.h"
 #include "testmain.h"
 
 namespace {
@@ -59,9 +60,8 @@ Run runFlow(const QString& home, int signal, const QStringList& options) {
 }
 
 QString savedRating(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(no file)");
-  for (const QByteArray& line : f.readAll().split('\n'))
+  if (!QFile::exists(file)) return QStringLiteral("(no file)");
+  for (const QByteArray& line : ZafoTest::ReadFile(file).split('\n'))
     if (line.contains("\"AppBewertung\"")) return QString::fromUtf8(line.trimmed());
   return QStringLiteral("(no rating)");
 }

@@ -20,6 +20,8 @@
 #include "platform/services/Sound.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/WindowPlacement.h"
+#include "support/Files.h"
+#include "support/Modal.h"
 #include "testmain.h"
 
 namespace {
@@ -48,25 +50,9 @@ void writeWav(const QString& path) {
   data.append("data");
   u32(samples * 2);
   data.append(QByteArray(samples * 2, '\0'));
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(data);
+  QVERIFY(ZafoTest::WriteFile(path, data));
 }
 
-// Runs `act` once the next modal dialog of type D is up.
-template <class D>
-void whenModal(std::function<void(D*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      act(d);
-    }
-  });
-  timer->start();
-}
 }  // namespace
 
 class TestServices : public QObject {
@@ -193,7 +179,7 @@ class TestServices : public QObject {
     d.Message = QStringLiteral("Wir haben viel ❤️ in diese Software gesteckt.");
     QStringList captions;
     QString title, text;
-    whenModal<QMessageBox>([&](QMessageBox* box) {
+    ZafoTest::WhenModal<QMessageBox>([&](QMessageBox* box) {
       for (QAbstractButton* b : box->buttons()) captions << b->text();
       title = box->windowTitle();
       text = box->text();
@@ -249,14 +235,14 @@ class TestServices : public QObject {
     events.clear();
     QColor startShown;
     QString titleShown;
-    whenModal<QColorDialog>([&](QColorDialog* d) {
+    ZafoTest::WhenModal<QColorDialog>([&](QColorDialog* d) {
       startShown = d->currentColor();
       titleShown = d->windowTitle();
       d->setCurrentColor(QColor(0x10, 0x20, 0x30, 0xC0));
       d->accept();
     });
     picker->Show(0xADD8E6, QStringLiteral("7984605883"));
-    whenModal<QColorDialog>([](QColorDialog* d) { d->reject(); });
+    ZafoTest::WhenModal<QColorDialog>([](QColorDialog* d) { d->reject(); });
     picker->Show(0xADD8E6, QStringLiteral("7984605883"));
     QCOMPARE(startShown, QColor(0xAD, 0xD8, 0xE6));
     QCOMPARE(titleShown, QStringLiteral("7984605883"));

@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/App.h"
@@ -26,6 +24,7 @@
 #include "settings/conEinstellungen3.h"
 #include "settings/conEinstellungen4.h"
 #include "settings/frmEinstellungen.h"
+#include "support/SettingsFile.h"
 #include "testmain.h"
 
 namespace {
@@ -33,16 +32,9 @@ namespace {
 // The settings file's entries as written: key -> value text.
 QMap<QString, QString> fileEntries() {
   QMap<QString, QString> entries;
-  QFile file(GraffitiSettings::DefaultFile().absoluteFilePath());
-  if (!file.open(QIODevice::ReadOnly)) return entries;
-  QXmlStreamReader xml(&file);
-  while (xml.readNextStartElement()) {
-    if (xml.name() == QLatin1String("settings")) continue;
-    if (xml.name() == QLatin1String("setting"))
-      entries.insert(xml.attributes().value("namestring").toString(),
-                     xml.attributes().value("valuestring").toString());
-    xml.skipCurrentElement();
-  }
+  const QString file = GraffitiSettings::DefaultFile().absoluteFilePath();
+  for (const auto& [key, value] : ZafoTest::ReadSettingsFile(file).entries)
+    entries.insert(key, value);
   return entries;
 }
 
@@ -72,7 +64,6 @@ void typeText(QWidget* field, const QString& text) {
 
 class TestSettingsDialog : public QObject {
   Q_OBJECT
-  QTemporaryDir dir;
 
   // A new settings window, shown without waiting (for clicks), with its pages.
   ::frmEinstellungen* open() {
@@ -89,8 +80,6 @@ class TestSettingsDialog : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir.isValid());
-    GraffitiSettings::SetDefaultFolder(dir.path());
     // A run without update check and rating prompt at start.
     {
       GraffitiSettings store{GraffitiSettings::DefaultFile()};

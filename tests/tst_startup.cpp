@@ -14,6 +14,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowRegistry.h"
+#include "support/TestHome.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ class TestStartup : public QObject {
 };
 
 int main(int argc, char** argv) {
+  ZafoTest::UseTemporaryHome();
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Zafo::SetMsgBoxHook([](const QString& m) { shown().append(m); });
   TestStartup tc;

@@ -202,7 +202,6 @@ class TestUpdateCheck : public QObject {
   void mainWindowSendsTheRequestAfterItsFirstPaint() {
     QTemporaryDir settings;
     GraffitiSettings::SetDefaultFolder(settings.path());
-    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
     server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.2.0"));
     // Hidden first: a visible main window is not meant to be deleted.
     struct HideAndDelete {
@@ -225,7 +224,6 @@ class TestUpdateCheck : public QObject {
   void mainWindowRunsTheCheckOnlyWhenItIsOn() {
     QTemporaryDir settings;
     GraffitiSettings::SetDefaultFolder(settings.path());
-    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
     server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
     QVERIFY(WriteFile(GraffitiSettings::DefaultFile().absoluteFilePath(),
                       "<settings><setting namestring=\"settAutoUpdateCheck\" "

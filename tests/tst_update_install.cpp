@@ -50,7 +50,6 @@ class TestUpdateInstall : public QObject {
     QVERIFY(home_.isValid());
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
     GraffitiSettings::SetDefaultFolder(home_.filePath("config"));
-    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
   }
 
   void signedInstallerStartsAndTheProgramQuitsWithItsSettingsSaved() {

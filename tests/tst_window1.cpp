@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/App.h"
@@ -47,7 +46,6 @@ void typeInto(QWidget* field, const QString& text) {
 class TestWindow1 : public QObject {
   Q_OBJECT
   ::Window1* w = nullptr;
-  QTemporaryDir settingsFolder;
 
   void resetFields() {
     w->txtNetto()->clear();
@@ -57,12 +55,6 @@ class TestWindow1 : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(settingsFolder.isValid());
-    GraffitiSettings::SetDefaultFolder(settingsFolder.path());
-    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
-  }
-
   void designBeforeOpening() {
     DesignProbe probe;
     probe.Construct();

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -28,6 +27,8 @@
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/WindowRegistry.h"
 #include "settings/frmEinstellungen.h"
+#include "support/Files.h"
+#include "support/Modal.h"
 #include "testmain.h"
 
 namespace {
@@ -44,28 +45,12 @@ QAction* entry(QMenu* menu, const QString& text) {
   return nullptr;
 }
 
-QString fileText(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-// Runs fn once the next modal window is up, and then closes that window.
-void whenModalOpens(std::function<void(QWidget*)> fn) {
-  QTimer::singleShot(0, qApp, [fn] {
-    QTRY_VERIFY(QApplication::activeModalWidget());
-    QWidget* modal = QApplication::activeModalWidget();
-    fn(modal);
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-  });
-}
-
 const QString Star = QString::fromUtf8("\u2B50\uFE0F");
 
 }  // namespace
 
 class TestWindow1Commands : public QObject {
   Q_OBJECT
-  QTemporaryDir settingsFolder;
   ::Window1* w = nullptr;
 
   ::Toolbar1* bar() const { return w->Toolbar11(); }
@@ -85,12 +70,6 @@ class TestWindow1Commands : public QObject {
   QString settingsFile() const { return GraffitiSettings::DefaultFile().absoluteFilePath(); }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(settingsFolder.isValid());
-    GraffitiSettings::SetDefaultFolder(settingsFolder.path());
-    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
-  }
-
   // Before the main window of the run: with the prompt switched off, nothing is drawn.
   void promptSwitchedOffDrawsNothing() {
     {
@@ -357,7 +336,7 @@ class TestWindow1Commands : public QObject {
     // A click hides the tooltip, then opens the settings window modally.
     bool tipHiddenWhenOpen = false;
     QString modalClass;
-    whenModalOpens([&](QWidget* modal) {
+    ZafoTest::WhenModalThenReject([&](QWidget* modal) {
       tipHiddenWhenOpen = !tip->IsShown();
       modalClass = QString::fromLatin1(modal->metaObject()->className());
     });
@@ -393,7 +372,7 @@ class TestWindow1Commands : public QObject {
     GraffitiTooltipItem* tip = w->tooltipController()->Item(label);
     QVERIFY(tip && tip->IsShown());
 
-    whenModalOpens([&](QWidget*) {
+    ZafoTest::WhenModalThenReject([&](QWidget*) {
       QEvent leave(QEvent::Leave);
       QApplication::sendEvent(label, &leave);
       if (!pointerStays) QCursor::setPos(label->window()->mapToGlobal(QPoint(-50, -50)));
@@ -485,7 +464,7 @@ class TestWindow1Commands : public QObject {
     QFETCH(QString, button);
     QFETCH(QString, window);
     QString modalClass;
-    whenModalOpens([&](QWidget* modal) {
+    ZafoTest::WhenModalThenReject([&](QWidget* modal) {
       modalClass = QString::fromLatin1(modal->metaObject()->className());
     });
     bar()->findChild<Zafo::ToolbarButton*>(button)->trigger();
@@ -649,7 +628,7 @@ class TestWindow1Commands : public QObject {
     };
     ZafoTest::randomAnswer() = [](int, int) { return 5; };
     ZafoTest::dialogAnswer() = [](MessageDialog& d) { return &d.ActionButton; };
-    whenModalOpens(closeRating);
+    ZafoTest::WhenModalThenReject(closeRating);
     w->Bewertung_zufall(true);
     ZafoTest::randomAnswer() = nullptr;
     ZafoTest::dialogAnswer() = nullptr;
@@ -663,7 +642,7 @@ class TestWindow1Commands : public QObject {
     QVERIFY(modalClass.isEmpty());
 
     ZafoTest::openedURLs().clear();
-    whenModalOpens([&](QWidget* modal) {
+    ZafoTest::WhenModalThenReject([&](QWidget* modal) {
       closeRating(modal);
       static_cast<frmBewertung*>(modal)->GraffitiRating1()->SetValue(4.5);
     });
@@ -676,7 +655,7 @@ class TestWindow1Commands : public QObject {
 
   void quitAnsweredNo() {
     ::App* a = Zafo::App();
-    const QString before = fileText(settingsFile());
+    const QString before = QString::fromUtf8(ZafoTest::ReadFile(settingsFile()));
     QVERIFY(!before.isEmpty());
     a->settZafoSatz = QStringLiteral("12;3");
     ZafoTest::shownDialogs().clear();
@@ -697,7 +676,7 @@ class TestWindow1Commands : public QObject {
     QVERIFY(!Zafo::WindowRegistry::ShuttingDown());
     QVERIFY(w->isVisible());
     QCOMPARE(Zafo::Window1(), w);
-    QCOMPARE(fileText(settingsFile()), before);
+    QCOMPARE(QString::fromUtf8(ZafoTest::ReadFile(settingsFile())), before);
     a->settZafoSatz = QStringLiteral("19;7");
   }
 
@@ -709,7 +688,7 @@ class TestWindow1Commands : public QObject {
     ZafoTest::dialogAnswer() = nullptr;
     QVERIFY(Zafo::WindowRegistry::ShuttingDown());
     QVERIFY(!Zafo::WindowRegistry::Find(::Window1::RegisteredName));
-    QVERIFY(fileText(settingsFile()).contains(QStringLiteral("16;7")));
+    QVERIFY(QString::fromUtf8(ZafoTest::ReadFile(settingsFile())).contains(QStringLiteral("16;7")));
   }
 };
 

@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
 
@@ -15,29 +13,11 @@
 #include "calculator/Window1.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/services/WindowRegistry.h"
+#include "support/Files.h"
+#include "support/SettingsFile.h"
 #include "testmain.h"
 
 namespace {
-
-// The settings file's entries, key to value text, in file order.
-QList<QPair<QString, QString>> readEntries(const QString& path) {
-  QList<QPair<QString, QString>> entries;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return entries;
-  QXmlStreamReader xml(&f);
-  while (!xml.atEnd()) {
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("setting"))
-      entries.append({xml.attributes().value("namestring").toString(),
-                      xml.attributes().value("valuestring").toString()});
-  }
-  return entries;
-}
-
-QString valueOf(const QString& path, const QString& key) {
-  for (const auto& e : readEntries(path))
-    if (e.first == key) return e.second;
-  return QStringLiteral("<missing>");
-}
 
 ino_t inodeOf(const QString& path) {
   struct stat st {};
@@ -68,12 +48,6 @@ class DebugLogCapture {
  private:
   QtMessageHandler previous_ = nullptr;
 };
-
-void writeFile(const QString& path, const QByteArray& content) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(content);
-}
 
 // Sets every stored App property to a value other than its load default.
 void setEveryProperty(::App* a) {
@@ -122,7 +96,6 @@ const QStringList keyOrder = {"settBewertung",    "settAutoUpdateCheck", "settNe
 
 class TestWindow1Settings : public QObject {
   Q_OBJECT
-  QTemporaryDir folder;
   QString file;
   ::Window1* w = nullptr;
 
@@ -135,12 +108,8 @@ class TestWindow1Settings : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(folder.isValid());
-    GraffitiSettings::SetDefaultFolder(folder.path());
     file = GraffitiSettings::DefaultFile().absoluteFilePath();
-    QVERIFY(file.startsWith(folder.path()));
-    // The store logs every step of every load and save; keep the output readable.
-    QLoggingCategory::setFilterRules(QStringLiteral("zafo.settings.debug=false"));
+    QVERIFY(file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + QLatin1Char('/')));
   }
 
   void firstStartWritesEveryKeyWithItsDefault() {
@@ -152,15 +121,15 @@ class TestWindow1Settings : public QObject {
     QVERIFY(QFile::exists(file));
 
     QStringList keys;
-    for (const auto& e : readEntries(file)) keys << e.first;
+    for (const auto& e : ZafoTest::ReadSettingsFile(file).entries) keys << e.first;
     QCOMPARE(keys, QStringList{"Name"} + keyOrder);
-    QCOMPARE(valueOf(file, "Name"), QStringLiteral("Zafo"));
-    QCOMPARE(valueOf(file, "settBewertung"), QStringLiteral("False"));
-    QCOMPARE(valueOf(file, "settAutoUpdateCheck"), QStringLiteral("True"));
-    QCOMPARE(valueOf(file, "settBrutto"), QString());
-    QCOMPARE(valueOf(file, "FarbeSteuerKopf"), QString());
-    QCOMPARE(valueOf(file, "settZafoSatz"), QStringLiteral("19;7"));
-    QCOMPARE(valueOf(file, "AppBewertung"), QString());
+    QCOMPARE(ZafoTest::SettingsValue(file, "Name"), QStringLiteral("Zafo"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "settBewertung"), QStringLiteral("False"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "settAutoUpdateCheck"), QStringLiteral("True"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "settBrutto"), QString());
+    QCOMPARE(ZafoTest::SettingsValue(file, "FarbeSteuerKopf"), QString());
+    QCOMPARE(ZafoTest::SettingsValue(file, "settZafoSatz"), QStringLiteral("19;7"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "AppBewertung"), QString());
 
     QVERIFY(!a->settBewertungszufall);
     QVERIFY(a->settAutoUpdate);
@@ -198,10 +167,10 @@ class TestWindow1Settings : public QObject {
     w->mySettings->Log = log;
     QCOMPARE(saves, 1);
     QStringList keys;
-    for (const auto& e : readEntries(file)) keys << e.first;
+    for (const auto& e : ZafoTest::ReadSettingsFile(file).entries) keys << e.first;
     QCOMPARE(keys, QStringList{"Name"} + keyOrder);
-    QCOMPARE(valueOf(file, "settNetto"), QStringLiteral("False"));
-    QCOMPARE(valueOf(file, "settZafoSatz"), QStringLiteral("16;5;7"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "settNetto"), QStringLiteral("False"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "settZafoSatz"), QStringLiteral("16;5;7"));
   }
 
   void everyKeyComesBackInTheNextRun() {
@@ -243,13 +212,13 @@ class TestWindow1Settings : public QObject {
 
   void aMissingKeyLoadsItsDefaultAndAnEmptyOneDoesNot() {
     // settBrutto missing, settNetto and settZafoSatz present but empty.
-    writeFile(file,
-              "<?xml version=\"1.0\"?>\n<settings>\n"
-              "  <setting namestring=\"settNetto\" valuestring=\"\"/>\n"
-              "  <setting namestring=\"settZafoSatz\" valuestring=\"\"/>\n"
-              "  <setting namestring=\"AppBewertung\" valuestring=\"\"/>\n"
-              "  <setting namestring=\"FarbeNettoKopf\" valuestring=\"\"/>\n"
-              "</settings>\n");
+    QVERIFY(ZafoTest::WriteFile(file,
+                                "<?xml version=\"1.0\"?>\n<settings>\n"
+                                "  <setting namestring=\"settNetto\" valuestring=\"\"/>\n"
+                                "  <setting namestring=\"settZafoSatz\" valuestring=\"\"/>\n"
+                                "  <setting namestring=\"AppBewertung\" valuestring=\"\"/>\n"
+                                "  <setting namestring=\"FarbeNettoKopf\" valuestring=\"\"/>\n"
+                                "</settings>\n"));
     ::App* a = Zafo::App();
     a->settBrutto = true;
     a->settNetto = true;
@@ -261,7 +230,8 @@ class TestWindow1Settings : public QObject {
     QCOMPARE(a->FarbeNettoKopf, Zafo::Color(0));
     QVERIFY(a->settAutoUpdate);  // missing: "True"
     QCOMPARE(next->cmbSteuer()->count(), 0);
-    QCOMPARE(valueOf(file, "settBrutto"), QString());  // recorded with its default text
+    QCOMPARE(ZafoTest::SettingsValue(file, "settBrutto"),
+             QString());  // recorded with its default text
   }
 
   // An opening that finds the file as it would write it writes no file, and logs the same
@@ -275,8 +245,10 @@ class TestWindow1Settings : public QObject {
       content = f.readAll();
     }
     QVERIFY(content.contains("\n  <setting "));
-    writeFile(file, content.replace("\n  <setting ", "\n<setting "));  // same entries, other text
-    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(ZafoTest::WriteFile(
+        file, content.replace("\n  <setting ", "\n<setting ")));  // same entries, other text
+    const QStringList filesBefore =
+        QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden);
 
     auto openAndLog = [&] {
       DebugLogCapture capture;
@@ -295,7 +267,7 @@ class TestWindow1Settings : public QObject {
 
     const QStringList unchanged = openAndLog();
     QCOMPARE(inodeOf(file), written);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
     QCOMPARE(unchanged, rewriting);
     QCOMPARE(unchanged.first(), QStringLiteral("Locating Settings File"));
     QVERIFY(unchanged.contains(QStringLiteral("Found Setting: Name with value 'Zafo'")));
@@ -328,7 +300,7 @@ class TestWindow1Settings : public QObject {
     a->settLoeschen = false;
     // The next start behaves like the first one.
     auto next = nextRun();
-    QCOMPARE(valueOf(file, "Name"), QStringLiteral("Zafo"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "Name"), QStringLiteral("Zafo"));
     QCOMPARE(a->settZafoSatz, QStringLiteral("19;7"));
     QVERIFY(!a->settBrutto);
   }
@@ -345,8 +317,8 @@ class TestWindow1Settings : public QObject {
     w->close();  // the close box: quits through the shutdown routine
     QTRY_VERIFY(Zafo::WindowRegistry::ShuttingDown());
     QTRY_VERIFY(!Zafo::WindowRegistry::Find("Window1.Window1"));
-    QCOMPARE(valueOf(file, "settZafoSatz"), QStringLiteral("10;20"));
-    QCOMPARE(valueOf(file, "AppBewertung"), QStringLiteral("2.5"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "settZafoSatz"), QStringLiteral("10;20"));
+    QCOMPARE(ZafoTest::SettingsValue(file, "AppBewertung"), QStringLiteral("2.5"));
   }
 };
 

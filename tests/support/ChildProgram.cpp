@@ -1,22 +1,21 @@
 #include "support/ChildProgram.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include "support/Files.h"
 
 namespace ZafoTest {
 
 bool WriteQuietSettings(const QString& path, const QByteArray& moreSettings) {
   QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
   const QByteArray content =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n"
       "<setting namestring=\"Name\" valuestring=\"Zafo\"/>\n"
       "<setting namestring=\"settBewertung\" valuestring=\"True\"/>\n"
       "<setting namestring=\"settAutoUpdateCheck\" valuestring=\"False\"/>\n" +
       moreSettings + "</settings>\n";
-  return f.write(content) == content.size() && f.flush();
+  return WriteFile(path, content);
 }
 
 QProcessEnvironment ChildEnvironment(const QString& folder) {

@@ -63,14 +63,4 @@ std::function<void()> ReplaceFolderWithLink(const QString& folder, const QString
   return restore;
 }
 
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& data) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
 }  // namespace ZafoTest

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "support/Files.h"
 #include "support/TestHttpsServer.h"
 #include "update/UpdateServer.h"
 
@@ -39,8 +40,5 @@ struct stat StatOf(const QString& path);
 // Moves folder to elsewhere and puts a symbolic link to it in its place. Returns what puts
 // the folder back, or nothing when the move or the link failed.
 std::function<void()> ReplaceFolderWithLink(const QString& folder, const QString& elsewhere);
-
-QByteArray ReadFile(const QString& path);
-bool WriteFile(const QString& path, const QByteArray& data);
 
 }  // namespace ZafoTest
