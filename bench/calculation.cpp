@@ -110,8 +110,12 @@ void SettingsSave(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Calculation, net_key_release, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Calculation, gross_key_release, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Calculation, net_key_release, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Calculation, gross_key_release, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SettingsSave)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

@@ -14,9 +14,9 @@
 // Zafo's window in the warm-up run) so that both see the same machine state; the medians
 // and their ratios are printed.
 #include <fcntl.h>
-#include <spawn.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
@@ -66,8 +66,8 @@ class Watcher {
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
     if (!damage || !damage->present) fail("the X server has no DAMAGE extension");
     damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-    free(xcb_damage_query_version_reply(
-        connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+    free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1),
+                                        nullptr));
 
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
@@ -145,8 +145,7 @@ class Watcher {
             const Clock::time_point painted_at = Clock::now();
             kill(pid, SIGSTOP);
             Sample s;
-            s.milliseconds =
-                std::chrono::duration<double, std::milli>(painted_at - start).count();
+            s.milliseconds = std::chrono::duration<double, std::milli>(painted_at - start).count();
             s.rssMiB = residentMiB(pid);
             s.width = e->geometry.width;
             s.height = e->geometry.height;
@@ -177,8 +176,8 @@ class Watcher {
 
   std::string windowTitle(xcb_window_t window) {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, window, nameAtom_, utf8Atom_, 0, 1024), nullptr);
+        connection_, xcb_get_property(connection_, 0, window, nameAtom_, utf8Atom_, 0, 1024),
+        nullptr);
     std::string title;
     if (r)
       title.assign(static_cast<const char*>(xcb_get_property_value(r)),
@@ -189,8 +188,8 @@ class Watcher {
 
   pid_t windowPid(xcb_window_t window) {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr);
     pid_t pid = 0;
     if (r && xcb_get_property_value_length(r) == 4)
       pid = pid_t(*static_cast<uint32_t*>(xcb_get_property_value(r)));
@@ -217,11 +216,11 @@ class Watcher {
     xcb_get_geometry_reply_t* g =
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
     if (!g) return;
-    xcb_get_image_reply_t* image = xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, g->width, g->height,
-                      ~0u),
-        nullptr);
+    xcb_get_image_reply_t* image =
+        xcb_get_image_reply(connection_,
+                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                          g->width, g->height, ~0u),
+                            nullptr);
     if (image && g->depth >= 24 && xcb_get_image_data_length(image) >= 4 * g->width * g->height) {
       std::ofstream out(file, std::ios::binary);
       out << "P6\n" << g->width << ' ' << g->height << "\n255\n";
@@ -236,7 +235,9 @@ class Watcher {
     syncServer();
     while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) free(e);
   }
-  void syncServer() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+  void syncServer() {
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+  }
 
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = 0;
@@ -271,14 +272,22 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) usage();
       return argv[++i];
     };
-    if (a == "--zafo") zafo = next();
-    else if (a == "--bare") bare = next();
-    else if (a == "--config-dir") configDir = next();
-    else if (a == "--snapshot-dir") snapshotDir = next();
-    else if (a == "--zafo-title") zafoTitle = next();
-    else if (a == "--runs") runs = std::atoi(next().c_str());
-    else if (a == "--warmup") warmup = std::atoi(next().c_str());
-    else usage();
+    if (a == "--zafo")
+      zafo = next();
+    else if (a == "--bare")
+      bare = next();
+    else if (a == "--config-dir")
+      configDir = next();
+    else if (a == "--snapshot-dir")
+      snapshotDir = next();
+    else if (a == "--zafo-title")
+      zafoTitle = next();
+    else if (a == "--runs")
+      runs = std::atoi(next().c_str());
+    else if (a == "--warmup")
+      warmup = std::atoi(next().c_str());
+    else
+      usage();
   }
   if (zafo.empty() || bare.empty() || configDir.empty() || runs < 1 || warmup < 1) usage();
 
@@ -306,7 +315,8 @@ int main(int argc, char** argv) {
   // Warm-up: file caches, font caches, Zafo's settings file (later runs read it as a
   // normal start does) and the size the bare window copies.
   Sample first;
-  for (int i = 0; i < warmup; ++i) first = runZafo(snapshotDir.empty() ? "" : snapshotDir + "/zafo.ppm");
+  for (int i = 0; i < warmup; ++i)
+    first = runZafo(snapshotDir.empty() ? "" : snapshotDir + "/zafo.ppm");
   const std::vector<std::string> bareArgs{bare, std::to_string(first.width),
                                           std::to_string(first.height)};
   auto runBare = [&](const std::string& snapshot) {

@@ -62,14 +62,14 @@ class Input {
 
 // A property of the code under test that did not hold: printed, then abort() so that the
 // fuzzer keeps the input as a crash.
-#define ZAFO_FUZZ_CHECK(condition, ...)                                   \
-  do {                                                                    \
-    if (!(condition)) {                                                   \
-      std::fprintf(stderr, "property failed: %s\n", #condition);          \
-      std::fprintf(stderr, "" __VA_ARGS__);                               \
-      std::fprintf(stderr, "\n");                                         \
-      std::abort();                                                       \
-    }                                                                     \
+#define ZAFO_FUZZ_CHECK(condition, ...)                          \
+  do {                                                           \
+    if (!(condition)) {                                          \
+      std::fprintf(stderr, "property failed: %s\n", #condition); \
+      std::fprintf(stderr, "" __VA_ARGS__);                      \
+      std::fprintf(stderr, "\n");                                \
+      std::abort();                                              \
+    }                                                            \
   } while (0)
 
 // The name pattern of a temporary folder for files that every input writes: on a memory

@@ -13,11 +13,12 @@ namespace {
 
 const QLocale& localeFor(uint8_t choice) {
   static const QLocale locales[] = {
-      QLocale(QLocale::German, QLocale::Germany), QLocale::c(),
+      QLocale(QLocale::German, QLocale::Germany),
+      QLocale::c(),
       QLocale(QLocale::English, QLocale::UnitedStates),
-      QLocale(QLocale::French, QLocale::France),     // narrow no-break space groups
-      QLocale(QLocale::Swedish, QLocale::Sweden),    // U+2212 minus sign
-      QLocale(QLocale::Arabic, QLocale::Egypt),      // multi-character signs, Arabic marks
+      QLocale(QLocale::French, QLocale::France),       // narrow no-break space groups
+      QLocale(QLocale::Swedish, QLocale::Sweden),      // U+2212 minus sign
+      QLocale(QLocale::Arabic, QLocale::Egypt),        // multi-character signs, Arabic marks
       QLocale(QLocale::German, QLocale::Switzerland),  // apostrophe groups
   };
   return locales[choice % (sizeof locales / sizeof locales[0])];
@@ -51,8 +52,8 @@ void checkShown(double value, const QLocale& l) {
   // Fifteen significant digits of the largest doubles stand for a number beyond the range
   // of a double: such a text reads back as infinite (and a field keeps it as typed).
   if (std::isinf(back) && std::fabs(value) >= 1.7976931348623150e308) return;
-  ZAFO_FUZZ_CHECK(std::fabs(back - value) <= 0.005 + std::fabs(value) * 1e-13, "%.17g -> %s -> %.17g",
-                  value, ZafoFuzz::Show(text).constData(), back);
+  ZAFO_FUZZ_CHECK(std::fabs(back - value) <= 0.005 + std::fabs(value) * 1e-13,
+                  "%.17g -> %s -> %.17g", value, ZafoFuzz::Show(text).constData(), back);
   ZAFO_FUZZ_CHECK(Zafo::AmountText(back, l) == text, "%.17g -> %s", value,
                   ZafoFuzz::Show(text).constData());
 }

@@ -121,6 +121,7 @@ class TestAmount : public QObject {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("other");
     QTest::addColumn<QString>("vat");
+    // clang-format off
     QTest::newRow("net 100 at 19") << "net" << "100" << "19" << "119,00" << "19,00";
     QTest::newRow("net 1000 at 19") << "net" << "1000" << "19" << "1.190,00" << "190,00";
     QTest::newRow("net 1000 at 7") << "net" << "1000" << "7" << "1.070,00" << "70,00";
@@ -152,6 +153,7 @@ class TestAmount : public QObject {
     QTest::newRow("overflow") << "net" << "1" + QString(308, '0') << "19" << "" << "";
     QTest::newRow("input inf") << "net" << "inf" << "19" << "0,00" << "0,00";
     QTest::newRow("empty rate") << "net" << "100" << "" << "100,00" << "0,00";
+    // clang-format on
   }
   void calculation() {
     QFETCH(QString, direction);
@@ -159,8 +161,8 @@ class TestAmount : public QObject {
     QFETCH(QString, rate);
     QFETCH(QString, other);
     QFETCH(QString, vat);
-    const Zafo::AmountResult r = direction == "net" ? Zafo::NetToGross(entered, rate)
-                                                    : Zafo::GrossToNet(entered, rate);
+    const Zafo::AmountResult r =
+        direction == "net" ? Zafo::NetToGross(entered, rate) : Zafo::GrossToNet(entered, rate);
     QCOMPARE(r.other, other);
     QCOMPARE(r.vat, vat);
   }

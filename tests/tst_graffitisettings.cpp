@@ -406,8 +406,8 @@ class TestGraffitiSettings : public QObject {
       const bool repeat = i % 10 == 9;
       const QString key = QStringLiteral("key%1").arg(repeat ? i - 5 : i);
       const QString value = QString::number(i);
-      xml += "<setting namestring=\"" + key.toUtf8() + "\" valuestring=\"" + value.toUtf8() +
-             "\"/>\n";
+      xml +=
+          "<setting namestring=\"" + key.toUtf8() + "\" valuestring=\"" + value.toUtf8() + "\"/>\n";
       if (repeat) {
         expected[position.value(key)].second = value;
       } else {

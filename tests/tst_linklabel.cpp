@@ -45,10 +45,10 @@ class TestLinkLabel : public QObject {
     measuring.setPointSizeF(13);  // name and size only, not bold
     const QFontMetricsF m(measuring);
     QCOMPARE(l->width(), int(std::trunc(m.horizontalAdvance(l->text()) + 10)));
-    QCOMPARE(l->height(),
-             int(std::trunc(m.boundingRect(QRectF(0, 0, 2000, 1e6), Qt::TextWordWrap, l->text())
-                                .height() +
-                            10)));
+    QCOMPARE(
+        l->height(),
+        int(std::trunc(
+            m.boundingRect(QRectF(0, 0, 2000, 1e6), Qt::TextWordWrap, l->text()).height() + 10)));
     QCOMPARE(l->pos(), QPoint(10, 10));
     QCOMPARE(openedWidth, l->width());  // Open comes after the sizing
     QVERIFY(l->Underline());
@@ -72,9 +72,9 @@ class TestLinkLabel : public QObject {
       QPoint at;
       bool opens;
     };
-    for (const Case& c : {Case{{0, 5}, false}, Case{{5, 0}, false}, Case{{w, 5}, false},
-                          Case{{5, h}, false}, Case{{w - 1, h - 1}, true},
-                          Case{{w + 20, 40}, false}}) {
+    for (const Case& c :
+         {Case{{0, 5}, false}, Case{{5, 0}, false}, Case{{w, 5}, false}, Case{{5, h}, false},
+          Case{{w - 1, h - 1}, true}, Case{{w + 20, 40}, false}}) {
       opened.clear();
       ups.clear();
       QTest::mousePress(l, Qt::LeftButton, {}, QPoint(5, 5));
@@ -136,6 +136,7 @@ class TestLinkLabel : public QObject {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("address");
+    // clang-format off
     QTest::newRow("subject only") << "Zafo Feedback" << ""
                                   << "mailto:info@zafo.example?subject=Zafo%20Feedback";
     QTest::newRow("message only") << "" << "Hallo" << "mailto:info@zafo.example?body=Hallo";
@@ -144,6 +145,7 @@ class TestLinkLabel : public QObject {
     QTest::newRow("neither") << "" << "" << "mailto:info@zafo.example";
     QTest::newRow("umlaut") << "Grüße" << ""
                             << "mailto:info@zafo.example?subject=Gr%C3%BC%C3%9Fe";
+    // clang-format on
   }
   void mailAddressIsComposedAndEncoded() {
     QFETCH(QString, subject);

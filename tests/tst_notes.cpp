@@ -40,8 +40,8 @@ class TestNotes : public QObject {
  private slots:
   void notesStackFromTheCorner_data() {
     QTest::addColumn<int>("position");
-    QTest::addColumn<QPoint>("first");   // top-left of the first note
-    QTest::addColumn<int>("step");       // vertical distance to the next note
+    QTest::addColumn<QPoint>("first");  // top-left of the first note
+    QTest::addColumn<int>("step");      // vertical distance to the next note
     // Window 640 x 400, notes 300 x 50, margin 10.
     QTest::newRow("top-left") << 0 << QPoint(10, 10) << 60;
     QTest::newRow("top-right") << 1 << QPoint(330, 10) << 60;
@@ -247,10 +247,10 @@ class TestNotes : public QObject {
     QVERIFY(!box->CloseButtonWidget());
 
     QImage img = box->grab().toImage();
-    QCOMPARE(img.pixelColor(5, 32).rgb(), QColor(0x50, 0xA0, 0xE6).rgb());   // bar
+    QCOMPARE(img.pixelColor(5, 32).rgb(), QColor(0x50, 0xA0, 0xE6).rgb());    // bar
     QCOMPARE(img.pixelColor(560, 50).rgb(), QColor(0xE6, 0xF0, 0xFF).rgb());  // ground
     QCOMPARE(img.pixelColor(300, 0).rgb(), QColor(0x50, 0xA0, 0xE6).rgb());   // border
-    QCOMPARE(img.pixelColor(0, 0).rgb(), QColor(0x50, 0xA0, 0xE6).rgb());  // square corner
+    QCOMPARE(img.pixelColor(0, 0).rgb(), QColor(0x50, 0xA0, 0xE6).rgb());     // square corner
 
     box->SetType(4);
     box->SetBackgroundColor(Zafo::RGB(0x11, 0x22, 0x33));

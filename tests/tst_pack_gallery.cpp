@@ -90,10 +90,9 @@ class TestPackGallery : public QObject {
     n.SetEasing(1);
     n.SetAnimationTime(0);
     n.SetShowCountInDock(true);
-    const QString contents[] = {
-        QStringLiteral("Nettobetrag befindet sich in der Zwischenablage!"),
-        QStringLiteral("Zafo.-Anteil befindet sich in der Zwischenablage!"),
-        QStringLiteral("Berechnung befindet sich in der Zwischenablage!")};
+    const QString contents[] = {QStringLiteral("Nettobetrag befindet sich in der Zwischenablage!"),
+                                QStringLiteral("Zafo.-Anteil befindet sich in der Zwischenablage!"),
+                                QStringLiteral("Berechnung befindet sich in der Zwischenablage!")};
     int tag = 0;
     for (const QString& c : contents) {
       auto* note = new GraffitiNote;
@@ -122,8 +121,9 @@ class TestPackGallery : public QObject {
       note->SetWidth(300);
       note->SetHeight(50);
       note->SetTitle(QStringLiteral("Typ %1").arg(type));
-      note->SetContent(QStringLiteral("Eine Nachricht mit etwas mehr Text, die umbricht, "
-                                      "wenn sie nicht in eine Zeile passt."));
+      note->SetContent(
+          QStringLiteral("Eine Nachricht mit etwas mehr Text, die umbricht, "
+                         "wenn sie nicht in eine Zeile passt."));
       note->SetCloseButton(type % 2 == 0);
       note->SetType(type);
       if (type == 4) {

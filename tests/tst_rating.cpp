@@ -74,10 +74,14 @@ class TestRating : public QObject {
       double value;
     };
     const Case cases[] = {
-        {stars.left() + star * 0.4, 0.5},  {stars.left() + star * 0.9, 1.0},
-        {stars.left() + star * 2.3, 2.5},  {stars.left() + star * 3.7, 4.0},
-        {stars.right() - 1, 5.0},          {stars.left() + 1, 0.0},
-        {0, 0.0},                          {99, 5.0},
+        {stars.left() + star * 0.4, 0.5},
+        {stars.left() + star * 0.9, 1.0},
+        {stars.left() + star * 2.3, 2.5},
+        {stars.left() + star * 3.7, 4.0},
+        {stars.right() - 1, 5.0},
+        {stars.left() + 1, 0.0},
+        {0, 0.0},
+        {99, 5.0},
     };
     double last = -1;
     int changes = 0;

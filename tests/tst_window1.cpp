@@ -66,7 +66,6 @@ class TestWindow1 : public QObject {
     probe.hide();
   }
 
-
   void accessorOpensOneWindow() {
     w = Zafo::Window1();
     QVERIFY(w);
@@ -98,6 +97,7 @@ class TestWindow1 : public QObject {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("rect");
     const QString win = QStringLiteral("Window1Area");
+    // clang-format off
     QTest::newRow("canNetto") << "canNetto" << win << QRect(20, 20, 206, 198);
     QTest::newRow("txtNetto") << "txtNetto" << "canNetto" << QRect(40, 145, 166, 35);
     QTest::newRow("canNettoTitel") << "canNettoTitel" << "canNetto" << QRect(20, 20, 206, 33);
@@ -121,6 +121,7 @@ class TestWindow1 : public QObject {
     QTest::newRow("canTitel") << "canTitel" << win << QRect(20, 230, 205, 33);
     QTest::newRow("GraffitiRating1") << "GraffitiRating1" << win << QRect(562, 230, 100, 32);
     QTest::newRow("Canvas1") << "Canvas1" << win << QRect(281, 241, 16, 16);
+    // clang-format on
   }
   void controls() {
     QFETCH(QString, name);
@@ -177,22 +178,14 @@ class TestWindow1 : public QObject {
       const char* caption;
       int style;
     };
-    const Row rows[] = {{"tbNeu", "Neu", 0},
-                        {"tbKopieren", "Kopieren", 3},
-                        {"ToolItem1", "Untitled", 1},
-                        {"tbAnsicht", "Ansicht", 0},
-                        {"ToolItem2", "Untitled", 1},
-                        {"tbInfo", "Info", 0},
-                        {"tbMehr", "Mehr...", 3},
-                        {"ToolItem4", "Untitled", 1},
-                        {"tbUpdate", "Update", 0},
-                        {"tbEinstellungen", "Einstellungen", 0},
-                        {"ToolItem5", "Untitled", 1},
-                        {"tbPlix", "Plix-Codes", 0},
-                        {"ToolItem6", "Untitled", 1},
-                        {"ToolItem3", "Untitled", 6},
-                        {"tbHilfe", "Hilfe", 0},
-                        {"tbBeenden", "Beenden", 0}};
+    const Row rows[] = {{"tbNeu", "Neu", 0},          {"tbKopieren", "Kopieren", 3},
+                        {"ToolItem1", "Untitled", 1}, {"tbAnsicht", "Ansicht", 0},
+                        {"ToolItem2", "Untitled", 1}, {"tbInfo", "Info", 0},
+                        {"tbMehr", "Mehr...", 3},     {"ToolItem4", "Untitled", 1},
+                        {"tbUpdate", "Update", 0},    {"tbEinstellungen", "Einstellungen", 0},
+                        {"ToolItem5", "Untitled", 1}, {"tbPlix", "Plix-Codes", 0},
+                        {"ToolItem6", "Untitled", 1}, {"ToolItem3", "Untitled", 6},
+                        {"tbHilfe", "Hilfe", 0},      {"tbBeenden", "Beenden", 0}};
     QCOMPARE(t->Count(), 16);
     QCOMPARE(t->actions().size(), 16);
     for (int i = 0; i < 16; ++i) {
@@ -238,6 +231,7 @@ class TestWindow1 : public QObject {
     QTest::addColumn<QString>("gross");
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("vat");
+    // clang-format off
     QTest::newRow("net 100") << "net" << "100" << "19" << "119,00" << "100" << "19,00";
     QTest::newRow("net 1000") << "net" << "1000" << "19" << "1.190,00" << "1000" << "190,00";
     QTest::newRow("net 1000 at 7") << "net" << "1000" << "7" << "1.070,00" << "1000" << "70,00";
@@ -253,6 +247,7 @@ class TestWindow1 : public QObject {
     QTest::newRow("typed rate 19,5") << "net" << "100" << "19,5" << "119,50" << "100" << "19,50";
     QTest::newRow("letters") << "net" << "ab" << "19" << "0,00" << "ab" << "0,00";
     QTest::newRow("rate -100") << "gross" << "119" << "-100" << "119" << "" << "";
+    // clang-format on
   }
   void calculation() {
     QFETCH(QString, field);

@@ -109,10 +109,10 @@ class TestWindow1Commands : public QObject {
     QCOMPARE(entryTexts(bar()->tbKopieren->Menu()),
              (QStringList{"Nettobetrag kopieren", "Zafo.-Anteil kopieren", "Bruttobetrag kopieren",
                           "-", "Berechnung kopieren"}));
-    QCOMPARE(entryTexts(bar()->tbMehr->Menu()),
-             (QStringList{"Homepage", "-", "Finde uns bei Facebook", "-",
-                          "Bewerten Sie unser Programm", "Supportforum", "-",
-                          QString::fromUtf8("Spende für Zafo. 2024")}));
+    QCOMPARE(
+        entryTexts(bar()->tbMehr->Menu()),
+        (QStringList{"Homepage", "-", "Finde uns bei Facebook", "-", "Bewerten Sie unser Programm",
+                     "Supportforum", "-", QString::fromUtf8("Spende für Zafo. 2024")}));
     for (QMenu* m : {bar()->tbKopieren->Menu(), bar()->tbMehr->Menu()})
       for (QAction* a : m->actions()) QVERIFY(a->shortcut().isEmpty());
     // The toolbar opens once; the menus stay those of the first opening.
@@ -155,6 +155,7 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("copied");
+    // clang-format off
     QTest::newRow("net") << "Nettobetrag kopieren"
                          << "Nettobetrag befindet sich in der Zwischenablage!" << "1.000,00";
     QTest::newRow("vat") << "Zafo.-Anteil kopieren"
@@ -164,6 +165,7 @@ class TestWindow1Commands : public QObject {
     QTest::newRow("calculation")
         << "Berechnung kopieren" << "Berechnung befindet sich in der Zwischenablage!"
         << "1.000,00 (Netto)\r\n190,00 (19% Zafo.)\r\n1.190,00 (Brutto)";
+    // clang-format on
   }
   void copyCommands() {
     QFETCH(QString, command);
@@ -186,16 +188,20 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<QString>("gross");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("filled") << "100,00" << "19,00" << "119,00" << "19"
                             << "100,00 (Netto)\r\n19,00 (19% Zafo.)\r\n119,00 (Brutto)";
     QTest::newRow("empty fields") << "" << "0,00" << "" << "19"
                                   << " (Netto)\r\n0,00 (19% Zafo.)\r\n (Brutto)";
+    // clang-format on
     // A typed rate that is no row of the list stands as typed; the selected row plays no
     // part. The texts are taken as they stand, without reformatting.
+    // clang-format off
     QTest::newRow("typed rate") << "100" << "16,00" << "116,00" << "16"
                                 << "100 (Netto)\r\n16,00 (16% Zafo.)\r\n116,00 (Brutto)";
     QTest::newRow("blanks kept") << " 5 " << "x" << "" << "7,5"
                                  << " 5  (Netto)\r\nx (7,5% Zafo.)\r\n (Brutto)";
+    // clang-format on
   }
   void calculationText() {
     QFETCH(QString, net);
@@ -220,13 +226,12 @@ class TestWindow1Commands : public QObject {
     fill("100,00", "19,00", "119,00", "19");
     const int notes = w->controller()->Count();
     const std::int64_t next = Zafo::App()->noteIndex;
-    Zafo::SetClipboardHook([](const QString&) {
-      throw Zafo::IOException(QStringLiteral("Zwischenablage belegt"));
-    });
-    QVERIFY_THROWS_EXCEPTION(Zafo::IOException,
-                             w->Toolbar11_MenuItemSelected(
-                                 bar(), bar()->tbKopieren,
-                                 entry(bar()->tbKopieren->Menu(), "Nettobetrag kopieren")));
+    Zafo::SetClipboardHook(
+        [](const QString&) { throw Zafo::IOException(QStringLiteral("Zwischenablage belegt")); });
+    QVERIFY_THROWS_EXCEPTION(
+        Zafo::IOException,
+        w->Toolbar11_MenuItemSelected(bar(), bar()->tbKopieren,
+                                      entry(bar()->tbKopieren->Menu(), "Nettobetrag kopieren")));
     QVERIFY_THROWS_EXCEPTION(Zafo::IOException,
                              w->lblZafoAnteil_MouseDown(w->lblZafoAnteil(), 1, 1));
     ZafoTest::installRecorders();
@@ -399,6 +404,7 @@ class TestWindow1Commands : public QObject {
   void moreMenuLinks_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("address");
+    // clang-format off
     QTest::newRow("home") << "Homepage"
                           << QString::fromUtf8(BuildConfig::MakerSite) + "/freeware/zafo/";
     QTest::newRow("social") << "Finde uns bei Facebook" << QString::fromUtf8(BuildConfig::SocialPage);
@@ -407,6 +413,7 @@ class TestWindow1Commands : public QObject {
                                   "/forum/index.php?board/46-zafo-2023/";
     QTest::newRow("donation") << QString::fromUtf8("Spende für Zafo. 2024")
                               << QString::fromUtf8(BuildConfig::DonationPage);
+    // clang-format on
   }
   void moreMenuLinks() {
     QFETCH(QString, command);
@@ -456,9 +463,11 @@ class TestWindow1Commands : public QObject {
   void modalWindows_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
+    // clang-format off
     QTest::newRow("settings") << "tbEinstellungen" << "frmEinstellungen";
     QTest::newRow("about") << "tbInfo" << "frmCopyright";
     QTest::newRow("update") << "tbUpdate" << "frmUpdate";
+    // clang-format on
   }
   void modalWindows() {
     QFETCH(QString, button);
@@ -611,12 +620,12 @@ class TestWindow1Commands : public QObject {
     QVERIFY(d.CancelButton.Visible);
     QCOMPARE(d.AlternateButton.Caption, QStringLiteral("Forum"));
     QVERIFY(!d.AlternateButton.Visible);
-    QCOMPARE(d.Message,
-             QString::fromUtf8("Wir haben viel \u2764\uFE0F in diese Software gesteckt und sind sehr "
-                               "an Ihrer Meinung dazu interessiert.\r\n\r\nWir w\u00FCrden uns "
-                               "\u00FCber eine Bewertung von Ihnen freuen.\r\n\r\nW\u00FCnsche, "
-                               "Anregungen und Kritiken sind willkommen und helfen uns bei der "
-                               "Verbesserung der Software."));
+    QCOMPARE(d.Message, QString::fromUtf8(
+                            "Wir haben viel \u2764\uFE0F in diese Software gesteckt und sind sehr "
+                            "an Ihrer Meinung dazu interessiert.\r\n\r\nWir w\u00FCrden uns "
+                            "\u00FCber eine Bewertung von Ihnen freuen.\r\n\r\nW\u00FCnsche, "
+                            "Anregungen und Kritiken sind willkommen und helfen uns bei der "
+                            "Verbesserung der Software."));
   }
 
   // "Bewerten" in the prompt and the rating entry of the menu both show the rating window

@@ -49,8 +49,8 @@ class App : public QApplication {
   int NonReleaseVersion = 0;
   int StageCode = 0;
   QString ShortVersion;  // "22.1.2.0"
-  QString LongVersion;  // the maker's company name
-  QString PackageInfo;  // the program's file description
+  QString LongVersion;   // the maker's company name
+  QString PackageInfo;   // the program's file description
 
   // The application's menu bar (built by Zafo::MainMenuBar()); the main window shows it
   // and, owning it then, deletes it with itself.

@@ -66,8 +66,8 @@ QAction* MainMenuBar::addNamedItem(const QString& menuName, const QString& name,
 void MainMenuBar::Untitled0() {
   addNamedMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
   const QString none;
-  QAction* quit =
-      addNamedItem(QStringLiteral("FileMenu"), QStringLiteral("FileQuit"), QStringLiteral("E&xit"), &none);
+  QAction* quit = addNamedItem(QStringLiteral("FileMenu"), QStringLiteral("FileQuit"),
+                               QStringLiteral("E&xit"), &none);
   connect(quit, &QAction::triggered, this, [] { Zafo::Quit(); });
 }
 
@@ -80,10 +80,10 @@ void MainMenuBar::Untitled1() {
     const char* shortcut;  // nullptr: never set
   };
   static const Row rows[] = {
-      {"EditUndo", "&Undo", "Ctrl+Z"},      {"EditSeparator1", "-", nullptr},
-      {"EditCut", "Cu&t", "Ctrl+X"},        {"EditCopy", "&Copy", "Ctrl+C"},
-      {"EditPaste", "&Paste", "Ctrl+V"},    {"EditClear", "&Delete", ""},
-      {"EditSeparator2", "-", nullptr},     {"EditSelectAll", "Select &All", "Ctrl+A"},
+      {"EditUndo", "&Undo", "Ctrl+Z"},   {"EditSeparator1", "-", nullptr},
+      {"EditCut", "Cu&t", "Ctrl+X"},     {"EditCopy", "&Copy", "Ctrl+C"},
+      {"EditPaste", "&Paste", "Ctrl+V"}, {"EditClear", "&Delete", ""},
+      {"EditSeparator2", "-", nullptr},  {"EditSelectAll", "Select &All", "Ctrl+A"},
   };
   for (const Row& r : rows) {
     const QString shortcut = QString::fromLatin1(r.shortcut ? r.shortcut : "");
@@ -129,24 +129,38 @@ void RunEditAction(const QString& itemName) {
     focus = combo->lineEdit();
   if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus)) focus = spin->findChild<QLineEdit*>();
   if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-    if (itemName == QLatin1String("EditUndo")) line->undo();
-    else if (itemName == QLatin1String("EditCut")) line->cut();
-    else if (itemName == QLatin1String("EditCopy")) line->copy();
-    else if (itemName == QLatin1String("EditPaste")) line->paste();
-    else if (itemName == QLatin1String("EditClear")) line->del();
-    else if (itemName == QLatin1String("EditSelectAll")) line->selectAll();
+    if (itemName == QLatin1String("EditUndo"))
+      line->undo();
+    else if (itemName == QLatin1String("EditCut"))
+      line->cut();
+    else if (itemName == QLatin1String("EditCopy"))
+      line->copy();
+    else if (itemName == QLatin1String("EditPaste"))
+      line->paste();
+    else if (itemName == QLatin1String("EditClear"))
+      line->del();
+    else if (itemName == QLatin1String("EditSelectAll"))
+      line->selectAll();
     return;
   }
   auto apply = [&](auto* edit) {
-    if (itemName == QLatin1String("EditUndo")) edit->undo();
-    else if (itemName == QLatin1String("EditCut")) edit->cut();
-    else if (itemName == QLatin1String("EditCopy")) edit->copy();
-    else if (itemName == QLatin1String("EditPaste")) edit->paste();
-    else if (itemName == QLatin1String("EditClear")) edit->textCursor().removeSelectedText();
-    else if (itemName == QLatin1String("EditSelectAll")) edit->selectAll();
+    if (itemName == QLatin1String("EditUndo"))
+      edit->undo();
+    else if (itemName == QLatin1String("EditCut"))
+      edit->cut();
+    else if (itemName == QLatin1String("EditCopy"))
+      edit->copy();
+    else if (itemName == QLatin1String("EditPaste"))
+      edit->paste();
+    else if (itemName == QLatin1String("EditClear"))
+      edit->textCursor().removeSelectedText();
+    else if (itemName == QLatin1String("EditSelectAll"))
+      edit->selectAll();
   };
-  if (auto* text = qobject_cast<QTextEdit*>(focus)) apply(text);
-  else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) apply(plain);
+  if (auto* text = qobject_cast<QTextEdit*>(focus))
+    apply(text);
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+    apply(plain);
 }
 
 }  // namespace Zafo

@@ -37,8 +37,7 @@ void tooltipContainerVC::_CreateControls0() {
 
   auto* hint = controls_.Add<Zafo::Label>("Label2", this, {20, 47, 260, 37}, this, Zafo::AnchorAll);
   hint->SetTextColor(0x000000);
-  hint->setText(
-      QStringLiteral("Zafo-Anteil ausgehend vom Bruttobetrag. Zum Kopieren anklicken."));
+  hint->setText(QStringLiteral("Zafo-Anteil ausgehend vom Bruttobetrag. Zum Kopieren anklicken."));
   hint->setFont(Zafo::SystemFont(0));
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -33,14 +33,9 @@ constexpr int NoteDisplayTime = 10000;
 
 const char* const CopyMenu[] = {"Nettobetrag kopieren", "Zafo.-Anteil kopieren",
                                 "Bruttobetrag kopieren", "-", "Berechnung kopieren"};
-const char* const MoreMenu[] = {"Homepage",
-                                "-",
-                                "Finde uns bei Facebook",
-                                "-",
-                                "Bewerten Sie unser Programm",
-                                "Supportforum",
-                                "-",
-                                "Spende für Zafo. 2024"};
+const char* const MoreMenu[] = {
+    "Homepage",     "-", "Finde uns bei Facebook", "-", "Bewerten Sie unser Programm",
+    "Supportforum", "-", "Spende für Zafo. 2024"};
 
 template <std::size_t N>
 QMenu* buildMenu(QWidget* owner, const char* const (&entries)[N]) {

@@ -303,8 +303,7 @@ void GraffitiNote::paintEvent(QPaintEvent*) {
   }
   if (!content_.isEmpty() && y < text.bottom()) {
     p.setPen(Zafo::ToQColor(colors.content));
-    Zafo::DrawWrappedText(p, QRectF(text.left(), y, text.width(), text.bottom() - y), cf,
-                          content_);
+    Zafo::DrawWrappedText(p, QRectF(text.left(), y, text.width(), text.bottom() - y), cf, content_);
   }
   if (auto* close = static_cast<NoteCloseButton*>(closeWidget_))
     close->crossColor = Zafo::ToQColor(colors.title);

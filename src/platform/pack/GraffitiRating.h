@@ -2,7 +2,8 @@
 //
 // The value is a double kept within -1..5. Setting a value that differs from the stored
 // one (from code or by a click) stores it clamped, redraws and raises ValueChange, also
-// when the clamped value is the stored one; setting the stored value does nothing. A click on the stars sets 0 to 5 in half steps; the user cannot set -1.
+// when the clamped value is the stored one; setting the stored value does nothing. A click on the
+// stars sets 0 to 5 in half steps; the user cannot set -1.
 //
 // View 0 is the compact view: the control shows its text (Caption while the value is -1,
 // otherwise ValueFormat with "%1" replaced by the value) and draws the five stars instead

@@ -45,8 +45,7 @@ class TooltipWindow : public QWidget {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!text.isEmpty()) {
       p.setPen(pal.color(QPalette::ToolTipText));
-      Zafo::DrawWrappedText(p, QRectF(rect()).adjusted(kPadX, kPadY, -kPadX, -kPadY), font(),
-                            text);
+      Zafo::DrawWrappedText(p, QRectF(rect()).adjusted(kPadX, kPadY, -kPadX, -kPadY), font(), text);
     }
   }
 };

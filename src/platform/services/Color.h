@@ -18,9 +18,7 @@ constexpr int Green(Color c) { return int((c >> 8) & 0xFF); }
 constexpr int Blue(Color c) { return int(c & 0xFF); }
 constexpr int Transparency(Color c) { return int((c >> 24) & 0xFF); }
 
-inline QColor ToQColor(Color c) {
-  return QColor(Red(c), Green(c), Blue(c), 255 - Transparency(c));
-}
+inline QColor ToQColor(Color c) { return QColor(Red(c), Green(c), Blue(c), 255 - Transparency(c)); }
 inline Color FromQColor(const QColor& q) {
   return (Color(255 - q.alpha()) << 24) | RGB(q.red(), q.green(), q.blue());
 }

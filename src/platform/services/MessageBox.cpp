@@ -35,8 +35,7 @@ void MsgBox(const QString& message) {
     fprintf(stderr, "%s\n", qPrintable(message));
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zafo. 2024"), message,
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zafo. 2024"), message, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -39,12 +39,12 @@ const SoundModule& module() {
     SoundModule m;
     // Never unloaded: its players are deleted by a routine it registers with the
     // application object.
-    QLibrary library(QDir(QCoreApplication::applicationDirPath())
-                         .filePath(QStringLiteral("zafo_sound")));
+    QLibrary library(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zafo_sound")));
     if (!library.load()) return m;
     auto play = reinterpret_cast<ZafoSoundPlayFunction>(library.resolve("zafo_sound_play"));
-    auto count = reinterpret_cast<ZafoSoundPlayerCountFunction>(
-        library.resolve("zafo_sound_player_count"));
+    auto count =
+        reinterpret_cast<ZafoSoundPlayerCountFunction>(library.resolve("zafo_sound_player_count"));
     auto setObserver =
         reinterpret_cast<ZafoSoundSetObserverFunction>(library.resolve("zafo_sound_set_observer"));
     if (play && count && setObserver) {
@@ -66,9 +66,7 @@ void SetSoundHook(SoundHook h) { hook() = std::move(h); }
 
 void SetSoundPlayerObserver(SoundPlayerObserver o) { observer() = std::move(o); }
 
-int SoundPlayerCount() {
-  return moduleAsked && module().playerCount ? module().playerCount() : 0;
-}
+int SoundPlayerCount() { return moduleAsked && module().playerCount ? module().playerCount() : 0; }
 
 bool PlaySoundFile(const QString& path) {
   const QFileInfo file(path);
@@ -81,8 +79,8 @@ bool PlaySoundFile(const QString& path) {
   if (!QCoreApplication::instance()) return false;
   moduleAsked = true;
   if (!module().play) return false;
-  return module().play(reinterpret_cast<const char16_t*>(absolute.utf16()),
-                       int(absolute.size())) != 0;
+  return module().play(reinterpret_cast<const char16_t*>(absolute.utf16()), int(absolute.size())) !=
+         0;
 }
 
 bool PlayResourceSound(const QString& bareFileName) {

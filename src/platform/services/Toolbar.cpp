@@ -76,7 +76,7 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent) {
 }
 
 ToolbarButton* Toolbar::AddItem(const char* name, const char* caption, int style,
-                               const std::function<Picture()>& picture) {
+                                const std::function<Picture()>& picture) {
   auto* item = new ToolbarButton(this);
   item->SetName(QString::fromLatin1(name));
   item->SetCaption(QString::fromUtf8(caption));

@@ -18,7 +18,6 @@ QSizeF WrappedTextSize(const QFont& font, const QString& text, qreal maxWidth);
 
 // Draws the text wrapped into the rectangle's width, from its top-left corner; lines that
 // do not fit into its height are cut off.
-void DrawWrappedText(QPainter& painter, const QRectF& rect, const QFont& font,
-                     const QString& text);
+void DrawWrappedText(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text);
 
 }  // namespace Zafo
