@@ -139,7 +139,7 @@ class TestFrmHilfe : public QObject {
     const QStringList icons = {
         "arrowcircleleft2x", "arrowcircleright2x", "home2x", "loopcircular2x", "print2x", "x2x"};
     for (const QString& icon : icons)
-      for (const QString& suffix : {".png", "@2x.png", "@3x.png"})
+      for (const char* suffix : {".png", "@2x.png", "@3x.png"})
         QVERIFY(QFile::copy(shared + "/" + icon + suffix, programs + "/" + icon + suffix));
     QCOMPARE(Zafo::ResourceFolder(), QFileInfo(programs).absoluteFilePath());
 
