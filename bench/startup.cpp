@@ -257,14 +257,16 @@ void usage() {
   std::fprintf(stderr,
                "usage: bench_startup --zafo PROGRAM --bare PROGRAM --config-dir DIR\n"
                "                     [--runs N] [--warmup N] [--snapshot-dir DIR]\n"
-               "                     [--zafo-title PREFIX]   (of the main window's title)\n");
+               "                     [--zafo-title PREFIX]   (of the main window's title)\n"
+               "                     [--bare-title PREFIX]   (of the yardstick's window title;\n"
+               "                      with another Zafo build as --bare, two builds compare)\n");
   std::exit(2);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string zafo, bare, configDir, snapshotDir, zafoTitle = "Zafo. 2024";
+  std::string zafo, bare, configDir, snapshotDir, zafoTitle = "Zafo. 2024", bareTitle = "bare";
   int runs = 21, warmup = 2;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -282,6 +284,8 @@ int main(int argc, char** argv) {
       snapshotDir = next();
     else if (a == "--zafo-title")
       zafoTitle = next();
+    else if (a == "--bare-title")
+      bareTitle = next();
     else if (a == "--runs")
       runs = std::atoi(next().c_str());
     else if (a == "--warmup")
@@ -320,7 +324,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> bareArgs{bare, std::to_string(first.width),
                                           std::to_string(first.height)};
   auto runBare = [&](const std::string& snapshot) {
-    const Sample s = watcher.Run(bareArgs, env, "bare", snapshot);
+    const Sample s = watcher.Run(bareArgs, env, bareTitle, snapshot);
     if (s.otherWindowFirst) fail("the bare window did not come first");
     return s;
   };

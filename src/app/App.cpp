@@ -9,6 +9,7 @@
 #include "app/MainMenuBar.h"
 #include "platform/services/EventLoop.h"
 #include "platform/services/Exceptions.h"
+#include "platform/services/FontPreload.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/ProgramIcon.h"
 
@@ -17,6 +18,9 @@ namespace {
 }
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
+  // The font configuration loads while the rest of the application object is made (the
+  // menu bar waits for the desktop's answer); the thread has ended when this returns.
+  Zafo::FontConfigurationPreload fonts;
   Constructor();
   MajorVersion = 22;
   MinorVersion = 1;
