@@ -355,11 +355,15 @@ int main(int argc, char** argv) {
     std::printf("(%d start(s) of Zafo showed the rating prompt first and were repeated)\n",
                 prompted);
   const double mzt = median(zt), mzm = median(zm), mbt = median(bt), mbm = median(bm);
-  std::printf("\nmedian time to first paint: Zafo %.1f ms, bare Qt window %.1f ms, ratio %.2f\n",
-              mzt, mbt, mzt / mbt);
-  std::printf("median resident memory:     Zafo %.1f MiB, bare Qt window %.1f MiB, ratio %.2f\n",
-              mzm, mbm, mzm / mbm);
-  std::printf("goal: both ratios at most 1.50 -> time %s, memory %s\n",
-              mzt / mbt <= 1.5 ? "met" : "NOT met", mzm / mbm <= 1.5 ? "met" : "NOT met");
+  // The goal is set against the bare window; another yardstick is named by its title.
+  const bool bareYardstick = bareTitle == "bare";
+  const std::string other = bareYardstick ? "bare Qt window" : "\"" + bareTitle + "\"";
+  std::printf("\nmedian time to first paint: Zafo %.1f ms, %s %.1f ms, ratio %.2f\n", mzt,
+              other.c_str(), mbt, mzt / mbt);
+  std::printf("median resident memory:     Zafo %.1f MiB, %s %.1f MiB, ratio %.2f\n", mzm,
+              other.c_str(), mbm, mzm / mbm);
+  if (bareYardstick)
+    std::printf("goal: both ratios at most 1.50 -> time %s, memory %s\n",
+                mzt / mbt <= 1.5 ? "met" : "NOT met", mzm / mbm <= 1.5 ? "met" : "NOT met");
   return 0;
 }
