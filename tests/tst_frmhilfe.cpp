@@ -11,15 +11,12 @@
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowRegistry.h"
+#include "support/OpenedFiles.h"
 #include "support/PageServer.h"
 #include "testmain.h"
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/inotify.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -33,38 +30,6 @@ bool processAlive(qint64 pid) {
   return false;
 #endif
 }
-#ifdef Q_OS_LINUX
-// The names of the files that any process opens in one folder while it is watched.
-class OpenedFiles {
- public:
-  explicit OpenedFiles(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0 && inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN) < 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~OpenedFiles() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool Watching() const { return fd_ >= 0; }
-  QStringList Names() {
-    alignas(inotify_event) char buffer[8192];
-    ssize_t n;
-    while (fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0) {
-      for (char* p = buffer; p < buffer + n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(p);
-        if (event->len) names_ << QFile::decodeName(event->name);
-        p += sizeof(inotify_event) + event->len;
-      }
-    }
-    return names_;
-  }
-
- private:
-  int fd_;
-  QStringList names_;
-};
-#endif
 
 }  // namespace
 
@@ -143,7 +108,7 @@ class TestFrmHilfe : public QObject {
         QVERIFY(QFile::copy(shared + "/" + icon + suffix, programs + "/" + icon + suffix));
     QCOMPARE(Zafo::ResourceFolder(), QFileInfo(programs).absoluteFilePath());
 
-    OpenedFiles programsFolder(programs);
+    ZafoTest::OpenedFiles programsFolder(programs);
     QVERIFY(programsFolder.Watching());
     QPointer<frmHilfe> help = Zafo::frmHilfe();
     QTRY_COMPARE_WITH_TIMEOUT(help->CurrentAddress(), frmHilfe::StartPage(), LoadTimeout);

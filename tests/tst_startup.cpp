@@ -9,17 +9,13 @@
 #include <QtTest>
 #include <memory>
 
-#if defined(Q_OS_LINUX)
-#include <sys/inotify.h>
-#include <unistd.h>
-#endif
-
 #include "app/App.h"
 #include "app/Startup.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowRegistry.h"
+#include "support/OpenedFiles.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -57,41 +53,6 @@ class Main : public QMainWindow {
   }
 };
 
-#if defined(Q_OS_LINUX)
-// Records the opening of one file by any thread of this process, from its creation on.
-class FileOpenWatch {
- public:
-  explicit FileOpenWatch(const QByteArray& path) {
-    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd_ >= 0 && inotify_add_watch(fd_, path.constData(), IN_OPEN) < 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~FileOpenWatch() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool Watching() const { return fd_ >= 0; }
-  // True once the file has been opened since the watch began.
-  bool Opened() {
-    alignas(inotify_event) char buffer[4096];
-    ssize_t n;
-    while (fd_ >= 0 && (n = ::read(fd_, buffer, sizeof buffer)) > 0) {
-      for (char* p = buffer; p < buffer + n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(p);
-        if (event->mask & IN_OPEN) opened_ = true;
-        p += sizeof(inotify_event) + event->len;
-      }
-    }
-    return opened_;
-  }
-
- private:
-  int fd_ = -1;
-  bool opened_ = false;
-};
-#endif
-
 }  // namespace
 
 class TestStartup : public QObject {
@@ -99,13 +60,14 @@ class TestStartup : public QObject {
 
  private slots:
   void initTestCase() {
-#if defined(Q_OS_LINUX)
     // The font library's configuration file (Debian's, unless the environment names one),
     // watched before any application object of this process exists.
     QByteArray file = qgetenv("FONTCONFIG_FILE");
     if (file.isEmpty()) file = "/etc/fonts/fonts.conf";
-    fontConfiguration_ = std::make_unique<FileOpenWatch>(file);
-#endif
+    const QFileInfo configuration(QFile::decodeName(file));
+    fontConfigurationName_ = configuration.fileName();
+    fontConfigurationFolder_ =
+        std::make_unique<ZafoTest::OpenedFiles>(configuration.absolutePath());
   }
 
   void init() {
@@ -117,21 +79,20 @@ class TestStartup : public QObject {
   // configuration is read while the application object is made, not later when the main
   // window lays out its first text.
   void theFontConfigurationIsReadyWhenTheDefaultWindowOpens() {
-#if defined(Q_OS_LINUX)
-    if (!fontConfiguration_ || !fontConfiguration_->Watching())
-      QSKIP("The font configuration file cannot be watched here.");
-    QVERIFY2(!fontConfiguration_->Opened(), "read before the application object existed");
+    if (!fontConfigurationFolder_->Watching())
+      QSKIP("The font configuration's folder cannot be watched here.");
+    auto read = [this] {
+      return fontConfigurationFolder_->Names().contains(fontConfigurationName_);
+    };
+    QVERIFY2(!read(), "read before the application object existed");
     bool readyAtStart = false;
     const int code = Zafo::RunMainSequence([&] {
-      readyAtStart = fontConfiguration_->Opened();
+      readyAtStart = read();
       Zafo::AccessWindow<Main>();
       QTimer::singleShot(0, [] { Zafo::Quit(); });
     });
     QCOMPARE(code, 0);
     QVERIFY(readyAtStart);
-#else
-    QSKIP("Qt reads no font configuration of its own here.");
-#endif
   }
 
   void theDefaultWindowOpensAfterTheApplicationObject() {
@@ -188,9 +149,8 @@ class TestStartup : public QObject {
   }
 
  private:
-#if defined(Q_OS_LINUX)
-  std::unique_ptr<FileOpenWatch> fontConfiguration_;
-#endif
+  QString fontConfigurationName_;
+  std::unique_ptr<ZafoTest::OpenedFiles> fontConfigurationFolder_;
 };
 
 int main(int argc, char** argv) {

@@ -12,17 +12,17 @@ namespace Zafo {
 // for the desktop's answer whether it shows menus itself) leaves it ready for Qt.
 //
 // Only the font library's own loading runs on the thread: no code of the program and no
-// Qt object. Join() (or the destructor) waits for it, so the thread has ended before
-// any window exists. Where there is no such library, or no thread can be started,
-// nothing happens and Qt loads the configuration on first use, as it always does.
+// Qt object. The destructor waits for it, so an object that lives in the application
+// object's constructor has its thread ended before any window exists. Make it after
+// QApplication has set the process's locale, which the library reads numbers through.
+// Where there is no such library, or no thread can be started, nothing happens and Qt
+// loads the configuration on first use, as it always does.
 class FontConfigurationPreload {
  public:
   FontConfigurationPreload();
   ~FontConfigurationPreload();
   FontConfigurationPreload(const FontConfigurationPreload&) = delete;
   FontConfigurationPreload& operator=(const FontConfigurationPreload&) = delete;
-
-  void Join();
 
  private:
   std::thread thread_;
