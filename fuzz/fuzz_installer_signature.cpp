@@ -6,6 +6,7 @@
 // the sizes of the format, and that the genuine file itself is accepted.
 #include <sodium.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -108,6 +109,13 @@ QByteArray edited(const uint8_t* data, std::size_t size) {
 QByteArray hex(const QByteArray& a) { return a.toHex(); }
 
 }  // namespace
+
+// The check finds its hash and signature functions in the network module beside the
+// program, which needs the application object to know where the program is.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static QCoreApplication app(*argc, *argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const Genuine& g = genuine();

@@ -7,7 +7,8 @@ foreach(src IN LISTS ZAFO_FUZZ_TARGETS)
   string(REGEX REPLACE "^fuzz_" "" target ${name})
   add_executable(${name}_replay ${src} ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp
                  ${CMAKE_SOURCE_DIR}/fuzz/FuzzInput.h)
-  target_link_libraries(${name}_replay PRIVATE zafo_windows)
+  # libsodium signs the generated installers of the signature target.
+  target_link_libraries(${name}_replay PRIVATE zafo_windows PkgConfig::SODIUM)
   # A property check without a note prints an empty format on purpose.
   target_compile_options(${name}_replay PRIVATE -Wno-format-zero-length)
   add_test(NAME ${name}_replay COMMAND ${name}_replay ${CMAKE_SOURCE_DIR}/fuzz/corpus/${target}

@@ -25,7 +25,7 @@ class TestUpdateClient : public QObject {
   std::unique_ptr<TestSigner> signer_;
 
   std::unique_ptr<UpdateClient> client(int timeoutMs = 60000) {
-    return std::make_unique<UpdateClient>(server_->BaseAddress(), QList{TestPki::Get().ca},
+    return std::make_unique<UpdateClient>(server_->BaseAddress(), QList{TestPki::Get().ca.toPem()},
                                           timeoutMs);
   }
   // Files of the update folder other than the named ones (half-written leftovers).
@@ -178,7 +178,7 @@ class TestUpdateClient : public QObject {
     TestHttpsServer other(which == 0 ? pki.untrusted : which == 1 ? pki.wrongHost : pki.localhost);
     QVERIFY(other.Listen());
     other.Set("/update/jusk_zafo.txt", QByteArray("99.0.0.0"));
-    UpdateClient c(other.BaseAddress(), which == 2 ? Zafo::TrustAnchors() : QList{pki.ca});
+    UpdateClient c(other.BaseAddress(), which == 2 ? Zafo::TrustAnchors() : QList{pki.ca.toPem()});
     const TransferOutcome out =
         RunTransfer(c, c.Address("/update/jusk_zafo.txt"), "jusk_zafo.txt", 4096);
     QVERIFY(out.failed);
@@ -342,6 +342,35 @@ class TestUpdateClient : public QObject {
     QVERIFY2(!shown.first().contains("Signatur"), qPrintable(out));
     QVERIFY2(lines.contains("install 0") || lines.contains("page -1"), qPrintable(out));
     QVERIFY2(lines.contains("files "), qPrintable(out));  // nothing kept, nothing half-written
+  }
+
+  // The transfers run in the network module beside the program. A program without it
+  // says so in the update window's one message, starts nothing and goes on.
+  void withoutTheNetworkModuleTheUpdateWindowSaysSo() {
+    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
+    QTemporaryDir dir;
+    const QString program = dir.filePath("zafo_update_download");
+    QVERIFY(QFile::copy(ZAFO_UPDATE_DOWNLOAD_HELPER, program));
+    const QString ca = dir.filePath("ca.pem");
+    QVERIFY(WriteFile(ca, TestPki::Get().ca.toPem()));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
+    child.setProcessEnvironment(env);
+    child.start(program, {server_->BaseAddress().toString(), ca});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 40000);
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(out + child.readAllStandardError()));
+    const QStringList shown =
+        out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^message: "));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith("message: Die Netzwerkfunktionen sind nicht verfügbar: "),
+             qPrintable(out));
+    QVERIFY2(shown.first().contains("zafo_network"), qPrintable(out));
+    QVERIFY2(out.contains("files \n"), qPrintable(out));  // nothing fetched, nothing left
   }
 
   void refusesWhatCannotBeStarted() {

@@ -1,10 +1,9 @@
 #include "update/InstallerSignature.h"
 
-#include <sodium.h>
-
 #include <QFile>
 #include <QList>
 
+#include "update/NetworkModule.h"
 #include "update/VersionRule.h"
 
 namespace Zafo {
@@ -33,39 +32,39 @@ const unsigned char* bytes(const QByteArray& a) {
 
 struct PublicKey {
   QByteArray keyId;
-  QByteArray key;  // crypto_sign_PUBLICKEYBYTES
+  QByteArray key;  // Ed25519PublicKeyBytes
 };
 
 std::optional<PublicKey> decodePublicKey(const QString& base64) {
   const QByteArray raw = decodeBase64(base64.toLatin1());
-  if (raw.size() != AlgorithmBytes + KeyIdBytes + crypto_sign_PUBLICKEYBYTES ||
+  if (raw.size() != AlgorithmBytes + KeyIdBytes + qsizetype(Ed25519PublicKeyBytes) ||
       !raw.startsWith("Ed"))
     return std::nullopt;
   return PublicKey{raw.mid(AlgorithmBytes, KeyIdBytes), raw.mid(AlgorithmBytes + KeyIdBytes)};
 }
 
 // The file's BLAKE2b-512 hash, read in pieces; nothing with the reason when it cannot be read.
-std::optional<QByteArray> fileHash(const QString& filePath, QString* problem) {
+std::optional<QByteArray> fileHash(const NetworkModule& crypto, const QString& filePath,
+                                   QString* problem) {
   QFile file(filePath);
   if (!file.open(QIODevice::ReadOnly)) {
     *problem = file.errorString();
     return std::nullopt;
   }
-  crypto_generichash_state state;
-  QByteArray hash(crypto_generichash_BYTES_MAX, Qt::Uninitialized);
-  crypto_generichash_init(&state, nullptr, 0, size_t(hash.size()));
+  void* state = crypto.hashBegin();
+  QByteArray hash(qsizetype(Blake2b512Bytes), Qt::Uninitialized);
   QByteArray chunk(1 << 16, Qt::Uninitialized);
   for (;;) {
     const qint64 n = file.read(chunk.data(), chunk.size());
     if (n < 0) {
       *problem = file.errorString();
+      crypto.hashFinish(state, reinterpret_cast<unsigned char*>(hash.data()));
       return std::nullopt;
     }
     if (n == 0) break;
-    crypto_generichash_update(&state, bytes(chunk), static_cast<unsigned long long>(n));
+    crypto.hashUpdate(state, bytes(chunk), std::size_t(n));
   }
-  crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(hash.data()),
-                           size_t(hash.size()));
+  crypto.hashFinish(state, reinterpret_cast<unsigned char*>(hash.data()));
   return hash;
 }
 
@@ -81,8 +80,8 @@ std::optional<MinisignSignature> ParseMinisignSignature(const QByteArray& text) 
     return std::nullopt;
   const QByteArray signature = decodeBase64(lines[1]);
   const QByteArray globalSignature = decodeBase64(lines[3]);
-  if (signature.size() != AlgorithmBytes + KeyIdBytes + crypto_sign_BYTES ||
-      globalSignature.size() != crypto_sign_BYTES)
+  if (signature.size() != AlgorithmBytes + KeyIdBytes + qsizetype(Ed25519SignatureBytes) ||
+      globalSignature.size() != qsizetype(Ed25519SignatureBytes))
     return std::nullopt;
   MinisignSignature result;
   result.algorithm = signature.left(AlgorithmBytes);
@@ -113,7 +112,9 @@ SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& 
     return refused(
         QStringLiteral("Dieses Programm kennt keinen Herausgeber-Schlüssel und startet darum kein "
                        "heruntergeladenes Installationsprogramm."));
-  if (sodium_init() < 0) return refused(QStringLiteral("Die Signaturprüfung ist nicht verfügbar."));
+  const NetworkModule& crypto = LoadedNetworkModule();
+  if (!crypto.Complete() || crypto.cryptoInit() != 0)
+    return refused(QStringLiteral("Die Signaturprüfung ist nicht verfügbar."));
 
   QList<PublicKey> keys;
   for (const QString& k : keyTexts) {
@@ -142,15 +143,14 @@ SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& 
         "Das Installationsprogramm ist nicht mit dem Schlüssel des Herausgebers signiert."));
 
   QString readProblem;
-  const std::optional<QByteArray> hash = fileHash(filePath, &readProblem);
+  const std::optional<QByteArray> hash = fileHash(crypto, filePath, &readProblem);
   if (!hash)
     return refused(
         QStringLiteral("Das Installationsprogramm kann nicht gelesen werden: %1").arg(readProblem));
   const PublicKey* signer = nullptr;
   for (const PublicKey& key : candidates)
-    if (crypto_sign_verify_detached(bytes(sig->signature), bytes(*hash),
-                                    static_cast<unsigned long long>(hash->size()),
-                                    bytes(key.key)) == 0) {
+    if (crypto.verify(bytes(sig->signature), bytes(*hash), std::size_t(hash->size()),
+                      bytes(key.key)) == 0) {
       signer = &key;
       break;
     }
@@ -160,9 +160,8 @@ SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& 
         "stammt nicht vom Herausgeber."));
 
   const QByteArray signedComment = sig->signature + sig->trustedComment;
-  if (crypto_sign_verify_detached(bytes(sig->globalSignature), bytes(signedComment),
-                                  static_cast<unsigned long long>(signedComment.size()),
-                                  bytes(signer->key)) != 0)
+  if (crypto.verify(bytes(sig->globalSignature), bytes(signedComment),
+                    std::size_t(signedComment.size()), bytes(signer->key)) != 0)
     return refused(invalidSignature());
 
   // The comment is the publisher's own word now: it must name this very installer.

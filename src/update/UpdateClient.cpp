@@ -1,14 +1,11 @@
 #include "update/UpdateClient.h"
 
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
-#include <QSslConfiguration>
 #include <QTimer>
 
 #include "platform/services/Exceptions.h"
+#include "update/NetworkModule.h"
 #include "update/UpdateServer.h"
 
 namespace {
@@ -26,11 +23,10 @@ UpdateClient::UpdateClient(const QUrl& baseAddress, const Zafo::TrustAnchors& tr
       base_(baseAddress),
       anchors_(trustAnchors),
       timeoutMs_(transferTimeoutMs),
-      manager_(new QNetworkAccessManager(this)),
       deadline_(new QTimer(this)) {
   deadline_->setSingleShot(true);
   connect(deadline_, &QTimer::timeout, this, [this] {
-    if (reply_)
+    if (transfer_)
       fail(QStringLiteral(
                "Der Update-Server hat die Datei nicht innerhalb von %1 Sekunden vollständig "
                "geliefert.")
@@ -53,7 +49,7 @@ QString UpdateClient::FilePath(const QString& fileName) {
   return QDir(Zafo::UpdateFolder()).filePath(fileName);
 }
 
-bool UpdateClient::IsBusy() const { return !reply_.isNull(); }
+bool UpdateClient::IsBusy() const { return transfer_ != nullptr; }
 
 bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxBytes,
                        int deadlineMs) {
@@ -66,6 +62,14 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
       fileName == QLatin1String("."))
     throw Zafo::InvalidArgumentException(
         QStringLiteral("\"%1\" ist kein gültiger Dateiname.").arg(fileName));
+
+  if (!session_) {
+    const Zafo::NetworkModule& network = Zafo::LoadedNetworkModule();
+    if (!network.Complete())
+      throw Zafo::IOException(
+          QStringLiteral("Die Netzwerkfunktionen sind nicht verfügbar: %1").arg(network.problem));
+    session_.reset(network.newHttpsSession());
+  }
 
   const QString target = FilePath(fileName);
   if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
@@ -81,45 +85,21 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
     throw Zafo::IOException(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2")
                                 .arg(QDir::toNativeSeparators(target), file->errorString()));
 
-  QNetworkRequest request(address);
-  QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-  if (anchors_) ssl.setCaCertificates(*anchors_);
-  ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-  request.setSslConfiguration(ssl);
-  request.setTransferTimeout(timeoutMs_);
-  // Every redirect is checked by onRedirected before it is followed.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::UserVerifiedRedirectPolicy);
-
   file_ = std::move(file);
   address_ = address;
   maxBytes_ = maxBytes;
   written_ = 0;
   statusChecked_ = false;
-  sslErrors_.clear();
-  reply_ = manager_->get(request);
-  connect(reply_, &QNetworkReply::sslErrors, this,
-          [this](const QList<QSslError>& errors) { sslErrors_ = errors; });
-  connect(reply_, &QNetworkReply::redirected, this, &UpdateClient::onRedirected);
-  connect(reply_, &QNetworkReply::readyRead, this, &UpdateClient::onReadyRead);
-  connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-    if (statusChecked_) emit ReceivingProgressed(received, total);
-  });
-  connect(reply_, &QNetworkReply::finished, this, &UpdateClient::onFinished);
+  // Every redirect is checked by TransferRedirected before it is followed.
+  transfer_.reset(session_->Get(address, anchors_, timeoutMs_, this));
   if (deadlineMs > 0) deadline_->start(deadlineMs);
   return true;
 }
 
 void UpdateClient::Abort() {
   deadline_->stop();
-  if (reply_) {
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    // Deleting the reply ends its transfer quietly (abort() would report an error of its
-    // own, possibly a second one); nothing of it reaches this client any more.
-    reply->disconnect(this);
-    reply->deleteLater();
-  }
+  // Deleting the transfer ends it quietly; nothing of it reaches this client any more.
+  transfer_.reset();
   if (file_) {
     file_->cancelWriting();
     file_.reset();
@@ -130,19 +110,16 @@ void UpdateClient::Abort() {
 // an announced size above the limit.
 bool UpdateClient::checkStatus() {
   if (statusChecked_) return true;
-  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!status.isValid()) return true;  // no headers yet
-  const int code = status.toInt();
+  const int code = transfer_->Status();
+  if (code == 0) return true;  // no headers yet
   if (code != 200) {
-    const QString reason =
-        reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(80);
+    const QString reason = transfer_->ReasonPhrase().left(80);
     fail(QStringLiteral("Der Update-Server hat die Datei nicht geliefert (HTTP-Status %1%2).")
              .arg(code)
              .arg(reason.isEmpty() ? QString() : QLatin1Char(' ') + reason));
     return false;
   }
-  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-  if (length.isValid() && length.toLongLong() > maxBytes_) {
+  if (transfer_->AnnouncedLength() > maxBytes_) {
     fail(QStringLiteral("Die Antwort des Update-Servers ist zu groß."));
     return false;
   }
@@ -152,21 +129,25 @@ bool UpdateClient::checkStatus() {
 
 // Follows a redirect only to the update server's own origin; anywhere else (another host,
 // port or scheme) fails the transfer before anything is asked there.
-void UpdateClient::onRedirected(const QUrl& target) {
-  if (!reply_) return;
+void UpdateClient::TransferRedirected(const QUrl& target) {
+  if (!transfer_) return;
   const QUrl to = address_.resolved(target);
   if (to.scheme() == base_.scheme() && to.host() == base_.host() &&
       to.port(443) == base_.port(443)) {
-    emit reply_->redirectAllowed();
+    transfer_->FollowRedirect();
     return;
   }
   fail(QStringLiteral("Der Update-Server hat auf eine andere Adresse umgeleitet (%1).")
            .arg(to.toString(QUrl::RemoveUserInfo).left(200)));
 }
 
-void UpdateClient::onReadyRead() {
-  if (!reply_ || !checkStatus() || !reply_) return;
-  const QByteArray data = reply_->readAll();
+void UpdateClient::TransferProgressed(qint64 received, qint64 total) {
+  if (transfer_ && statusChecked_) emit ReceivingProgressed(received, total);
+}
+
+void UpdateClient::TransferDataArrived() {
+  if (!transfer_ || !checkStatus() || !transfer_) return;
+  const QByteArray data = transfer_->ReadAll();
   if (written_ + data.size() > maxBytes_) {
     fail(QStringLiteral("Die Antwort des Update-Servers ist zu groß."));
     return;
@@ -184,41 +165,35 @@ void UpdateClient::onReadyRead() {
   written_ += data.size();
 }
 
-void UpdateClient::onFinished() {
-  if (!reply_) return;
-  const QNetworkReply::NetworkError error = reply_->error();
-  if (error == QNetworkReply::NoError) {
-    onReadyRead();  // whatever is still buffered
-    if (!reply_ || !checkStatus() || !reply_) return;
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() != written_) {
-      fail(QStringLiteral("Die Übertragung wurde vorzeitig beendet (%1 von %2 Bytes).")
-               .arg(written_)
-               .arg(length.toLongLong()));
+void UpdateClient::TransferFinished() {
+  if (!transfer_) return;
+  switch (transfer_->Error()) {
+    case Zafo::TransferError::None: {
+      TransferDataArrived();  // whatever is still buffered
+      if (!transfer_ || !checkStatus() || !transfer_) return;
+      const qint64 length = transfer_->AnnouncedLength();
+      if (length >= 0 && length != written_) {
+        fail(QStringLiteral("Die Übertragung wurde vorzeitig beendet (%1 von %2 Bytes).")
+                 .arg(written_)
+                 .arg(length));
+        return;
+      }
+      finish();
       return;
     }
-    finish();
-    return;
-  }
-  switch (error) {
-    case QNetworkReply::OperationCanceledError:  // the transfer time-out aborts the reply
-    case QNetworkReply::TimeoutError:
+    case Zafo::TransferError::TimedOut:
       fail(QStringLiteral("Der Update-Server hat nicht innerhalb von %1 Sekunden geantwortet.")
                .arg((timeoutMs_ + 999) / 1000));
-      break;
-    case QNetworkReply::SslHandshakeFailedError: {
-      QStringList reasons;
-      for (const QSslError& e : sslErrors_) reasons << e.errorString();
-      if (reasons.isEmpty()) reasons << reply_->errorString();
+      return;
+    case Zafo::TransferError::TlsFailed:
       fail(QStringLiteral("Die sichere Verbindung zum Update-Server ist gescheitert: %1")
-               .arg(reasons.join(QStringLiteral("; "))));
-      break;
-    }
-    default:
-      if (reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && !checkStatus())
-        return;
+               .arg(transfer_->ErrorText()));
+      return;
+    case Zafo::TransferError::Other:
+      if (transfer_->Status() != 0 && !checkStatus()) return;
       fail(QStringLiteral("Die Verbindung zum Update-Server ist gescheitert: %1")
-               .arg(reply_->errorString()));
+               .arg(transfer_->ErrorText()));
+      return;
   }
 }
 
@@ -230,12 +205,9 @@ void UpdateClient::finish() {
     return;
   }
   deadline_->stop();
-  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const int status = transfer_->Status();
   const QUrl address = address_;
-  QNetworkReply* reply = reply_;
-  reply_ = nullptr;
-  reply->disconnect(this);
-  reply->deleteLater();
+  transfer_.reset();
   std::unique_ptr<QSaveFile> file = std::move(file_);
   const QString path = file->fileName();
   if (!file->commit()) {

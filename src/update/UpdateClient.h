@@ -12,22 +12,18 @@
 // silently and leaves no file behind.
 #pragma once
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QSslCertificate>
-#include <QSslError>
 #include <QUrl>
 #include <memory>
 
+#include "update/NetworkModuleInterface.h"
 #include "update/UpdateServer.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QSaveFile;
 class QTimer;
 
-class UpdateClient : public QObject {
+// The transfers themselves go through the network module, loaded at the first Get().
+class UpdateClient : public QObject, private Zafo::HttpsTransferListener {
   Q_OBJECT
  public:
   UpdateClient(const QUrl& baseAddress, const Zafo::TrustAnchors& trustAnchors,
@@ -44,7 +40,8 @@ class UpdateClient : public QObject {
   // the server sends; the transfer time-out of the constructor only bounds a pause.
   // Returns false (and does nothing) while a transfer is running.
   // Throws Zafo::IOException or Zafo::InvalidArgumentException when the request cannot be
-  // started (no private folder, an old copy that cannot be removed, not HTTPS).
+  // started (no private folder, an old copy that cannot be removed, not HTTPS, no network
+  // module).
   bool Get(const QUrl& address, const QString& fileName, qint64 maxBytes, int deadlineMs = 0);
 
   bool IsBusy() const;
@@ -61,9 +58,10 @@ class UpdateClient : public QObject {
   void Failed(const QUrl& address, const QString& message);
 
  private:
-  void onRedirected(const QUrl& target);
-  void onReadyRead();
-  void onFinished();
+  void TransferRedirected(const QUrl& target) override;
+  void TransferDataArrived() override;
+  void TransferProgressed(qint64 received, qint64 total) override;
+  void TransferFinished() override;
   bool checkStatus();
   void fail(const QString& message);
   void failWriting();
@@ -72,13 +70,12 @@ class UpdateClient : public QObject {
   QUrl base_;
   Zafo::TrustAnchors anchors_;
   int timeoutMs_;
-  QNetworkAccessManager* manager_;
   QTimer* deadline_;
-  QPointer<QNetworkReply> reply_;
+  std::unique_ptr<Zafo::HttpsSession> session_;  // made at the first Get()
+  std::unique_ptr<Zafo::HttpsTransfer> transfer_;
   std::unique_ptr<QSaveFile> file_;
   QUrl address_;
   qint64 maxBytes_ = 0;
   qint64 written_ = 0;
   bool statusChecked_ = false;
-  QList<QSslError> sslErrors_;
 };

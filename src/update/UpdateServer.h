@@ -5,25 +5,21 @@
 // program at a loopback server with their own certificate authority and key.
 #pragma once
 
-#include <QList>
-#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <optional>
 
+#include "update/NetworkModuleInterface.h"
 #include "update/UpdateFolder.h"
 
 namespace Zafo {
 
-// The certificate authorities that a connection accepts: a given list, or nothing for the
-// system's own, which the TLS library looks up when a handshake needs them (reading all of
-// them in advance costs more than 100 ms).
-using TrustAnchors = std::optional<QList<QSslCertificate>>;
-
 struct UpdateServerConfig {
   QUrl baseAddress;               // https://host[:port], files are below it
-  TrustAnchors trustAnchors;      // the certificate authorities accepted
+  TrustAnchors trustAnchors;      // the certificate authorities accepted (PEM), or none for
+                                  // the system's own (reading all of them in advance costs
+                                  // more than 100 ms)
   int transferTimeoutMs = 60000;  // a transfer without progress for this long fails
   int requestDeadlineMs = 60000;  // the version and signature requests end after this long
   QStringList publisherKeys;      // minisign public keys (base64); a signature by any counts,

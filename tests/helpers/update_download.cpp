@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   if (!ca.open(QIODevice::ReadOnly)) return 3;
   Zafo::UpdateServerConfig server;
   server.baseAddress = base;
-  server.trustAnchors = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+  server.trustAnchors = QList<QByteArray>{ca.readAll()};
   server.transferTimeoutMs = 10000;
   server.requestDeadlineMs = 10000;
   Zafo::SetUpdateServer(server);

@@ -14,7 +14,7 @@ Zafo::UpdateServerConfig LoopbackUpdateServer(const TestHttpsServer& server,
                                               const QString& publisherName, int transferTimeoutMs) {
   Zafo::UpdateServerConfig c;
   c.baseAddress = server.BaseAddress();
-  c.trustAnchors = {TestPki::Get().ca};
+  c.trustAnchors = QList<QByteArray>{TestPki::Get().ca.toPem()};
   c.transferTimeoutMs = transferTimeoutMs;
   if (!publisherKey.isEmpty()) c.publisherKeys = QStringList{publisherKey};
   c.publisherName = publisherName;

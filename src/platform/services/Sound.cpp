@@ -1,10 +1,9 @@
 #include "platform/services/Sound.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
+#include "platform/services/Modules.h"
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/SoundModuleInterface.h"
 
@@ -39,14 +38,12 @@ const SoundModule& module() {
     SoundModule m;
     // Never unloaded: its players are deleted by a routine it registers with the
     // application object.
-    QLibrary library(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zafo_sound")));
-    if (!library.load()) return m;
-    auto play = reinterpret_cast<ZafoSoundPlayFunction>(library.resolve("zafo_sound_play"));
-    auto count =
-        reinterpret_cast<ZafoSoundPlayerCountFunction>(library.resolve("zafo_sound_player_count"));
-    auto setObserver =
-        reinterpret_cast<ZafoSoundSetObserverFunction>(library.resolve("zafo_sound_set_observer"));
+    const QString name = QStringLiteral("zafo_sound");
+    auto play = reinterpret_cast<ZafoSoundPlayFunction>(ModuleFunction(name, "zafo_sound_play"));
+    auto count = reinterpret_cast<ZafoSoundPlayerCountFunction>(
+        ModuleFunction(name, "zafo_sound_player_count"));
+    auto setObserver = reinterpret_cast<ZafoSoundSetObserverFunction>(
+        ModuleFunction(name, "zafo_sound_set_observer"));
     if (play && count && setObserver) {
       m.play = play;
       m.playerCount = count;
