@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
 
   frmUpdate* w = Zafo::frmUpdate();
   w->show();
-  waitFor([&] { return !windowOpen() || w->PagePanel1()->currentIndex() != 0; }, 15000);
+  // The search ends on another page, or in place with a message (a failed search).
+  waitFor([&] { return messages > 0 || !windowOpen() || w->PagePanel1()->currentIndex() != 0; },
+          15000);
   int page = -1;
   bool install = false;
   if (windowOpen()) {
