@@ -7,6 +7,7 @@
 
 #include "BuildConfig.h"
 #include "app/MainMenuBar.h"
+#include "platform/services/ApplicationStyle.h"
 #include "platform/services/EventLoop.h"
 #include "platform/services/Exceptions.h"
 #include "platform/services/FontPreload.h"
@@ -18,9 +19,9 @@ namespace {
 }
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
-  // The font configuration loads while the rest of the application object is made (the
-  // menu bar waits for the desktop's answer); the thread has ended when this returns.
-  Zafo::FontConfigurationPreload fonts;
+  // The font configuration loads while the rest of the application object and the main
+  // window's toolbar are made; the first text field waits for it.
+  Zafo::StartFontConfigurationPreload();
   Constructor();
   MajorVersion = 22;
   MinorVersion = 1;
@@ -48,11 +49,14 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(translator);
 
+  // Before the first widget: every widget takes the application's style.
+  setStyle(new Zafo::ApplicationStyle);
   MenuBar = Zafo::MainMenuBar();
   runningApp = this;
 }
 
 App::~App() {
+  Zafo::AwaitFontConfiguration();
   if (runningApp == this) runningApp = nullptr;
   delete MenuBar.data();  // nullptr once a window has taken and destroyed it
 }

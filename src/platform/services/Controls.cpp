@@ -14,6 +14,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/services/FontPreload.h"
+
 namespace Zafo {
 namespace {
 
@@ -217,7 +219,18 @@ void Label::paintEvent(QPaintEvent* event) {
 
 // ---- TextField
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+namespace {
+
+// The parent, once the font configuration is ready: a line edit lays out its text as it
+// is made.
+QWidget* AfterFontConfiguration(QWidget* parent) {
+  AwaitFontConfiguration();
+  return parent;
+}
+
+}  // namespace
+
+TextField::TextField(QWidget* parent) : QLineEdit(AfterFontConfiguration(parent)) {
   setFrame(true);
   setEchoMode(QLineEdit::Normal);
   setFocusPolicy(Qt::StrongFocus);

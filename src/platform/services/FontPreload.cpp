@@ -1,25 +1,43 @@
 #include "platform/services/FontPreload.h"
 
 #include <system_error>
+#include <thread>
 
 #if ZAFO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 namespace Zafo {
+namespace {
 
-FontConfigurationPreload::FontConfigurationPreload() {
+// Joins at the end of the process too, should the application object never go.
+struct Preload {
+  std::thread thread;
+  ~Preload() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+Preload& preload() {
+  static Preload p;
+  return p;
+}
+
+}  // namespace
+
+void StartFontConfigurationPreload() {
 #if ZAFO_FONTCONFIG
+  if (preload().thread.joinable()) return;
   try {
-    thread_ = std::thread([] { FcInit(); });
+    preload().thread = std::thread([] { FcInit(); });
   } catch (const std::system_error&) {
     // No thread: Qt loads the configuration when the first text needs it.
   }
 #endif
 }
 
-FontConfigurationPreload::~FontConfigurationPreload() {
-  if (thread_.joinable()) thread_.join();
+void AwaitFontConfiguration() {
+  if (preload().thread.joinable()) preload().thread.join();
 }
 
 }  // namespace Zafo

@@ -32,10 +32,6 @@ struct Picture::Data {
   const QIcon& IconFor(const QSize& size, qreal scale);
 };
 
-namespace {
-
-// Decodes PNG data; a null pixmap when it is no readable PNG. Only the built-in PNG
-// reader is asked (no format guessing), so no image-format plugin is loaded for it.
 QPixmap DecodePng(QIODevice* device) {
   QImageReader reader(device, "png");
   reader.setAutoDetectImageFormat(false);
@@ -43,6 +39,8 @@ QPixmap DecodePng(QIODevice* device) {
   if (image.isNull()) return QPixmap();
   return QPixmap::fromImage(image);
 }
+
+namespace {
 
 // The regular file a bare name stands for in the resource folder, or an empty text.
 QString ResourcePngPath(const QString& bareFileName) {

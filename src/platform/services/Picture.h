@@ -10,7 +10,14 @@
 #include <utility>
 #include <vector>
 
+class QIODevice;
+
 namespace Zafo {
+
+// Decodes PNG data; a null pixmap when it is no readable PNG. Only Qt's built-in PNG
+// reader is asked (no format guessing), so no image-format plugin is loaded for it: Qt
+// loads every plugin it has to ask a file with an unknown format, about a millisecond.
+QPixmap DecodePng(QIODevice* device);
 
 class Picture {
  public:

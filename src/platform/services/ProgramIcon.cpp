@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSize>
+
+#include "platform/services/Picture.h"
 
 namespace Zafo {
 
@@ -19,7 +22,10 @@ QIcon ProgramIcon() {
     // entry (the window system would get all its pixels at every window's showing).
     for (int size : {16, 32, 48}) {
       const QString file = hicolor.filePath(QStringLiteral("%1x%1/apps/zafo.png").arg(size));
-      if (QFileInfo(file).isFile()) icon.addFile(file, QSize(size, size));
+      QFile png(file);
+      if (!QFileInfo(file).isFile() || !png.open(QIODevice::ReadOnly)) continue;
+      const QPixmap pixmap = DecodePng(&png);
+      if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }
     if (!icon.isNull()) return icon;
   }
