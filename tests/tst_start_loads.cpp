@@ -1,6 +1,8 @@
 // What the start loads: the main window's first frame needs none of Qt's image-format
-// plugins (its pictures are PNG files read by Qt's built-in reader), and the extension
-// buttons of its menu bar and toolbar still draw the style's own icons.
+// plugins (its pictures are PNG files read by Qt's built-in reader) and starts one of Qt's
+// pool threads at most, and the extension buttons of its menu bar and toolbar still draw
+// the style's own icons.
+#include <QDir>
 #include <QFile>
 #include <QStyleFactory>
 #include <QtTest>
@@ -44,6 +46,20 @@ class TestStartLoads : public QObject {
     QVERIFY(!frame.isNull());
     QCOMPARE(*loadedImagePlugins(), QStringList());
     delete w;
+  }
+
+  // After the first frame (above): Qt's raster engine split its long fills over as many
+  // pool threads as pieces, started on that first use.
+  void theFirstFrameStartsOnePoolThreadAtMost() {
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    if (!tasks.exists()) QSKIP("The process's threads cannot be listed here.");
+    QStringList pooled;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+      if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
+        pooled << task;
+    }
+    QVERIFY2(pooled.size() <= 1, qPrintable(pooled.join(' ')));
   }
 
   void extensionButtonsDrawTheStylesOwnIcons() {

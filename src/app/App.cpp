@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include "BuildConfig.h"
@@ -51,6 +52,11 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 
   // Before the first widget: every widget takes the application's style.
   setStyle(new Zafo::ApplicationStyle);
+  // Qt's raster engine hands a fill of more than 96 spans (a one-pixel line across a
+  // toolbar is one already) to Qt's thread pool in pieces, and the pool starts a thread for
+  // each piece on first use: four or five threads during the main window's first paint,
+  // about 3 ms. One pool thread draws the same pixels for windows of this size.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   MenuBar = Zafo::MainMenuBar();
   runningApp = this;
 }
