@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "platform/services/Exceptions.h"
@@ -27,6 +28,26 @@ class TestUpdateClient : public QObject {
   std::unique_ptr<UpdateClient> client(int timeoutMs = 60000) {
     return std::make_unique<UpdateClient>(server_->BaseAddress(), QList{TestPki::Get().ca.toPem()},
                                           timeoutMs);
+  }
+  // Runs the update window's test program against the test server, with the test CA and an
+  // update folder of its own in folder; inChild runs in the child before the program. The
+  // program must end normally with 0; *out receives what it printed.
+  void runUpdateWindow(const QString& program, const QString& folder, QString* out,
+                       const std::function<void()>& inChild = {}) {
+    const QString ca = QDir(folder).filePath("ca.pem");
+    QVERIFY(WriteFile(ca, TestPki::Get().ca.toPem()));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CACHE_HOME", QDir(folder).filePath("cache"));
+    child.setProcessEnvironment(env);
+    if (inChild) child.setChildProcessModifier(inChild);
+    child.start(program, {server_->BaseAddress().toString(), ca});
+    QVERIFY(child.waitForStarted());
+    // The loopback server runs in this process: wait with the event loop running.
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 40000);
+    *out = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(*out + child.readAllStandardError()));
   }
   // Files of the update folder other than the named ones (half-written leftovers).
   static QStringList folderEntries() {
@@ -313,25 +334,14 @@ class TestUpdateClient : public QObject {
     server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
     server_->Set("/zafo_setup.exe", ReadFile(installer));
     server_->Set("/zafo_setup.exe.minisig", ReadFile(installer + ".minisig"));
-    const QString ca = dir.filePath("ca.pem");
-    QVERIFY(WriteFile(ca, TestPki::Get().ca.toPem()));
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
-    child.setProcessEnvironment(env);
-    child.setChildProcessModifier([limit] {
+    QString out;
+    runUpdateWindow(ZAFO_UPDATE_DOWNLOAD_HELPER, dir.path(), &out, [limit] {
       ::signal(SIGXFSZ, SIG_IGN);
       const rlimit size{rlim_t(limit), rlim_t(limit)};
       ::setrlimit(RLIMIT_FSIZE, &size);
     });
-    child.start(ZAFO_UPDATE_DOWNLOAD_HELPER, {server_->BaseAddress().toString(), ca});
-    QVERIFY(child.waitForStarted());
-    // The loopback server runs in this process: wait with the event loop running.
-    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 40000);
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(child.exitCode() == 0, qPrintable(out + child.readAllStandardError()));
+    if (QTest::currentTestFailed()) return;
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     const QStringList shown = lines.filter(QRegularExpression("^message: "));
     QCOMPARE(shown.size(), 1);
@@ -351,19 +361,10 @@ class TestUpdateClient : public QObject {
     QTemporaryDir dir;
     const QString program = dir.filePath("zafo_update_download");
     QVERIFY(QFile::copy(ZAFO_UPDATE_DOWNLOAD_HELPER, program));
-    const QString ca = dir.filePath("ca.pem");
-    QVERIFY(WriteFile(ca, TestPki::Get().ca.toPem()));
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
-    child.setProcessEnvironment(env);
-    child.start(program, {server_->BaseAddress().toString(), ca});
-    QVERIFY(child.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 40000);
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(child.exitCode() == 0, qPrintable(out + child.readAllStandardError()));
+    QString out;
+    runUpdateWindow(program, dir.path(), &out);
+    if (QTest::currentTestFailed()) return;
     const QStringList shown =
         out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^message: "));
     QCOMPARE(shown.size(), 1);

@@ -11,10 +11,11 @@ const NetworkModule& LoadedNetworkModule() {
     NetworkModule m;
     const QString name = QStringLiteral("zafo_network");
     auto resolve = [&](auto& function, const char* symbol) {
+      if (!m.problem.isEmpty()) return;  // one missing piece leaves the module unused
       QString problem;
       function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
           ModuleFunction(name, symbol, &problem));
-      if (!function && m.problem.isEmpty()) m.problem = problem;
+      if (!function) m.problem = problem;
     };
     resolve(m.newHttpsSession, "zafo_new_https_session");
     resolve(m.cryptoInit, "zafo_crypto_init");

@@ -9,7 +9,6 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStringList>
-#include <memory>
 
 #include "update/NetworkModuleInterface.h"
 
