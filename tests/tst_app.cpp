@@ -48,7 +48,11 @@ class TestApp : public QObject {
 
   void versionTextJoinsTheFourNumbers() {
     ::App* app = Zafo::App();
-    QCOMPARE(app->ShortVersion, QStringLiteral("22.1.2.0"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$"))
+                 .match(app->ShortVersion)
+                 .hasMatch(),
+             qPrintable(app->ShortVersion));
+    QCOMPARE(QCoreApplication::applicationVersion(), app->ShortVersion);
     QCOMPARE(QStringLiteral("%1.%2.%3.%4")
                  .arg(app->MajorVersion)
                  .arg(app->MinorVersion)

@@ -173,7 +173,8 @@ class TestFrmBewertung : public QObject {
             "?subject=Bewertung%20Zafo.%202024%20(4.5%20%E2%AD%90%EF%B8%8F)"
             "&body=Tolles%20Programm!%0D%0ADanke%0D%0A%0D%0A%0D%0A"
             "Ver%C3%B6ffentlichung:%20Anonymisierte%20Ver%C3%B6ffentlichung%20genehmigt."
-            "%0D%0AVersion:%2022.1.2.0%0D%0AEdition:%20Freeware%0D%0ASystem:%20Windows"
+            "%0D%0AVersion:%20" ZAFO_VERSION_TEXT
+            "%0D%0AEdition:%20Freeware%0D%0ASystem:%20Windows"
             "%0D%0ASterne:%204.5");
     QCOMPARE(opened, QStringList{expected});
 

@@ -120,7 +120,7 @@ class TestFrmCopyright : public QObject {
   void openingFillsVersionDateAndPlugin() {
     for (int round = 0; round < 2; ++round) {  // every opening fills a fresh window alike
       QPointer<frmCopyright> w = Zafo::frmCopyright();
-      QCOMPARE(w->lblVersion()->text(), QStringLiteral("V22.1.2.0"));
+      QCOMPARE(w->lblVersion()->text(), QLatin1Char('V') + Zafo::App()->ShortVersion);
       QCOMPARE(w->lblEdition()->text(), QStringLiteral("Windows"));
       QCOMPARE(w->lblDatum()->text(), QStringLiteral("Montag, 8. April 2024"));
       QCOMPARE(w->lblPlugin1()->text(), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));

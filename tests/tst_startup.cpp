@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "BuildConfig.h"
 #include "app/App.h"
 #include "app/Startup.h"
 #include "platform/services/Exceptions.h"
@@ -107,7 +108,8 @@ class TestStartup : public QObject {
       if (!app)
         before << "no application object";
       else {
-        if (app->ShortVersion != QLatin1String("22.1.2.0")) before << "no version data";
+        if (app->ShortVersion != QLatin1String(BuildConfig::VersionText))
+          before << "no version data";
         if (!app->MenuBar) before << "no menu bar";
       }
       for (QWidget* w : QApplication::topLevelWidgets())

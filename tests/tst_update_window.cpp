@@ -140,7 +140,7 @@ class TestUpdateWindow : public QObject {
     }
     QVERIFY(w->Timer1()->isActive());
     QCOMPARE(w->Timer1()->interval(), 1000);
-    QCOMPARE(w->lblVersionLokal()->text(), "22.1.2.0");
+    QCOMPARE(w->lblVersionLokal()->text(), Zafo::App()->ShortVersion);
     QCOMPARE(w->lblVersionServer()->text(), "Untitled");
     QVERIFY(!w->pbInstall()->isEnabled());
     QVERIFY(w->pbDownload()->isEnabled());

@@ -72,7 +72,8 @@ class TestWindow1 : public QObject {
     QCOMPARE(Zafo::Window1(), w);
     QVERIFY(w->isVisible());
     QCOMPARE(Zafo::WindowRegistry::Find("Window1.Window1"), static_cast<QWidget*>(w));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Zafo. 2024 V22.1.2.0  (Windows)"));
+    QCOMPARE(w->windowTitle(),
+             QStringLiteral("Zafo. 2024 V%1  (Windows)").arg(Zafo::App()->ShortVersion));
     QCOMPARE(w->txtNetto(), w->txtNetto());
     QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("0,00"));
     QCOMPARE(w->cmbSteuer()->currentText(), QStringLiteral("19"));

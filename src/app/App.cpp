@@ -24,12 +24,12 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   // window's toolbar are made; the first text field waits for it.
   Zafo::StartFontConfigurationPreload();
   Constructor();
-  MajorVersion = 22;
-  MinorVersion = 1;
-  BugVersion = 2;
-  NonReleaseVersion = 0;
+  MajorVersion = BuildConfig::VersionMajor;
+  MinorVersion = BuildConfig::VersionMinor;
+  BugVersion = BuildConfig::VersionPatch;
+  NonReleaseVersion = BuildConfig::VersionTweak;
   StageCode = 0;
-  ShortVersion = QStringLiteral("22.1.2.0");
+  ShortVersion = QString::fromLatin1(BuildConfig::VersionText);
   LongVersion = QString::fromUtf8(BuildConfig::CompanyName);
   PackageInfo = QString::fromUtf8(BuildConfig::FileDescription);
 

@@ -48,7 +48,7 @@ class App : public QApplication {
   int BugVersion = 0;
   int NonReleaseVersion = 0;
   int StageCode = 0;
-  QString ShortVersion;  // "22.1.2.0"
+  QString ShortVersion;  // the four numbers joined by dots, as "22.1.2.0"
   QString LongVersion;   // the maker's company name
   QString PackageInfo;   // the program's file description
 
