@@ -23,7 +23,10 @@
 # There is no window manager: windows are found by their titles, focused with
 # XSetInputFocus (xdotool windowfocus) and clicked at positions computed from the
 # window's design. Every wait has a time-out, and whatever happens the program, its
-# helpers and the X server are ended at the end (by their process ids).
+# helpers, the session bus and the X server are ended at the end (by their process ids).
+#
+# The program gets a session bus of the tour's own (dbus-daemon, packages dbus-daemon and
+# dbus-session-bus-common), as in a desktop session; without dbus-daemon it runs with none.
 #
 # Network: when the tour may create a network namespace (root), it runs in one of its
 # own in which every address is local, so nothing leaves the machine and every
@@ -135,25 +138,41 @@ EOF
 chmod +x "$temp/bin/xdg-open"
 
 xvfb_pid=""
+bus_pid=""
 launcher_pid=""
 program_pid=""
 watchdog_pid=""
 clipboard_pids=()
 
-# descendants PID: the process ids of PID's children, grandchildren and so on (read from
-# /proc, deepest first).
-descendants() {
+# process_ended PID: PID is gone or a zombie (a child of ours that nobody waited for yet).
+process_ended() {
+  local stat
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+  stat=${stat##*) }
+  [ "${stat%% *}" = Z ]
+}
+
+# children PID: the process ids of PID's own children (read from /proc).
+children() {
   local pid=$1 stat rest ppid child
   for stat in /proc/[0-9]*/stat; do
-    read -r rest <"$stat" 2>/dev/null || continue
+    read -r rest 2>/dev/null <"$stat" || continue
     rest=${rest##*) }
     read -r _ ppid _ <<<"$rest"
     if [ "$ppid" = "$pid" ]; then
       child=${stat#/proc/}
-      child=${child%/stat}
-      descendants "$child"
-      echo "$child"
+      echo "${child%/stat}"
     fi
+  done
+}
+
+# descendants PID: the process ids of PID's children, grandchildren and so on (deepest
+# first).
+descendants() {
+  local child
+  for child in $(children "$1"); do
+    descendants "$child"
+    echo "$child"
   done
 }
 
@@ -177,6 +196,11 @@ cleanup() {
   fi
   [ -n "$launcher_pid" ] && stop_pid "$launcher_pid"
   for pid in "${clipboard_pids[@]}"; do stop_pid "$pid"; done
+  # The session bus goes last, after the services it started, as at the end of a
+  # desktop session.
+  if [ -n "$bus_pid" ]; then
+    for pid in $(descendants "$bus_pid") "$bus_pid"; do stop_pid "$pid"; done
+  fi
   [ -n "$xvfb_pid" ] && stop_pid "$xvfb_pid"
   [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
   rm -rf "$temp"
@@ -371,10 +395,35 @@ area_y=0
 strace_ok=0
 exit_code=""
 
-program_env=(env -i "PATH=$temp/bin:/usr/local/bin:/usr/bin:/bin" "HOME=$home"
+# The environment of a desktop session on the private X server and home folder.
+session_env=(env -i "PATH=$temp/bin:/usr/local/bin:/usr/bin:/bin" "HOME=$home"
   "XDG_CONFIG_HOME=$config" "XDG_CACHE_HOME=$temp/cache" "XDG_DATA_HOME=$temp/data"
-  "XDG_RUNTIME_DIR=$temp/run" "TMPDIR=$temp/tmp" "LANG=de_DE.UTF-8" "DISPLAY=$DISPLAY"
-  "QT_QPA_PLATFORM=xcb" "QT_LOGGING_RULES=qt.multimedia*=false")
+  "XDG_RUNTIME_DIR=$temp/run" "TMPDIR=$temp/tmp" "LANG=de_DE.UTF-8" "DISPLAY=$DISPLAY")
+
+# A session bus of the tour's own, as a desktop session has one, ended at the end of the
+# tour. Without it libdbus starts one of its own through dbus-launch (where dbus-x11 is
+# installed), which outlives the program.
+session_bus=""
+if command -v dbus-daemon >/dev/null 2>&1 && [ -e /usr/share/dbus-1/session.conf ]; then
+  if "${session_env[@]}" dbus-daemon --session --fork --address="unix:path=$temp/run/bus" \
+       --print-address=3 --print-pid=4 3>"$temp/bus-address" 4>"$temp/bus-pid" \
+       </dev/null >>"$work/dbus.log" 2>&1; then
+    session_bus=$(head -n1 "$temp/bus-address")
+    bus_pid=$(head -n1 "$temp/bus-pid")
+  fi
+  if [ -n "$session_bus" ] && [ -n "$bus_pid" ]; then
+    log "session bus $session_bus (process $bus_pid)"
+  else
+    log "the session bus did not start:"
+    cat "$work/dbus.log"
+    exit 1
+  fi
+else
+  log "no session bus: dbus-daemon or its session configuration is not installed"
+fi
+
+program_env=("${session_env[@]}" "QT_QPA_PLATFORM=xcb" "QT_LOGGING_RULES=qt.multimedia*=false")
+[ -n "$session_bus" ] && program_env+=("DBUS_SESSION_BUS_ADDRESS=$session_bus")
 # As root the help viewer's web engine runs only without its sandbox (CTest sets this for
 # root; a tour started by hand gets it too).
 if [ -z "${QTWEBENGINE_DISABLE_SANDBOX:-}" ] && [ "$(id -u)" = 0 ]; then
@@ -407,21 +456,26 @@ answer_rating_prompt() {
 }
 
 # start_program N: starts Zafo (under strace when it works) and waits for its main window.
+# A shell between the launcher and the program writes the program's exit status to
+# $temp/status as soon as the program ends: strace, the launcher, ends only when the last
+# process it traces has ended.
 start_program() {
-  local tracer=()
+  local tracer=() shell_pid=""
   if [ "$strace_ok" = 1 ]; then
     tracer=(strace -f --seccomp-bpf -qq -e trace=connect,sendto,sendmsg,sendmmsg -xx -s 2048
       -o "$net_log.$1")
   fi
-  rm -f "$temp/pid"
-  "${tracer[@]}" sh -c 'echo $$ >"$0"; exec "$@"' "$temp/pid" "${program_env[@]}" "$program" \
-    >>"$program_log" 2>&1 &
+  rm -f "$temp/pid" "$temp/status"
+  "${tracer[@]}" sh -c 'echo $$ >"$0/pid"; "$@"; echo $? >"$0/status"' "$temp" \
+    "${program_env[@]}" "$program" >>"$program_log" 2>&1 &
   launcher_pid=$!
+  program_pid=""
   for _ in $(seq 1 100); do
-    [ -s "$temp/pid" ] && break
+    [ -z "$shell_pid" ] && shell_pid=$(cat "$temp/pid" 2>/dev/null)
+    [ -n "$shell_pid" ] && program_pid=$(children "$shell_pid" | head -n1)
+    [ -n "$program_pid" ] && break
     sleep 0.1
   done
-  program_pid=$(cat "$temp/pid" 2>/dev/null)
   [ -n "$program_pid" ] || { fail "the program did not start"; return 1; }
   main_id=""
   for _ in $(seq 1 300); do
@@ -457,17 +511,49 @@ wait_exit() {
   local tries=$((seconds * 10))
   exit_code=""
   while [ "$tries" -gt 0 ]; do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      wait "$launcher_pid"
-      exit_code=$?
-      launcher_pid=""
+    if [ -s "$temp/status" ]; then
+      exit_code=$(cat "$temp/status")
       program_pid=""
+      end_launcher
       return 0
     fi
     tries=$((tries - 1))
     sleep 0.1
   done
   return 1
+}
+
+# traced_by PID: the processes that PID traces (a process that left its parent for the
+# init process stays traced by strace).
+traced_by() {
+  local status
+  for status in /proc/[0-9]*/status; do
+    grep -qx "TracerPid:[[:space:]]*$1" "$status" 2>/dev/null || continue
+    status=${status#/proc/}
+    echo "${status%/status}"
+  done
+}
+
+# end_launcher: once the program has ended, waits a little for its launcher; processes
+# the program left behind (which keep strace running) are named and ended.
+end_launcher() {
+  local pid left=()
+  [ -n "$launcher_pid" ] || return 0
+  for _ in $(seq 1 50); do
+    process_ended "$launcher_pid" && break
+    sleep 0.1
+  done
+  if ! process_ended "$launcher_pid"; then
+    for pid in $(traced_by "$launcher_pid"; descendants "$launcher_pid"); do
+      [ -e "/proc/$pid" ] || continue
+      left+=("$(cat "/proc/$pid/comm" 2>/dev/null) ($pid)")
+      stop_pid "$pid"
+    done
+    [ "${#left[@]}" -gt 0 ] && note "left behind by the program and ended: ${left[*]}"
+    process_ended "$launcher_pid" || stop_pid "$launcher_pid"
+  fi
+  wait "$launcher_pid" 2>/dev/null
+  launcher_pid=""
 }
 
 running() { [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; }
@@ -1368,9 +1454,8 @@ run_step quit step_quit
 if running; then
   log "the program still runs after the quit step: it is ended"
   for pid in $(descendants "$program_pid") "$program_pid"; do stop_pid "$pid"; done
-  wait "$launcher_pid" 2>/dev/null
   program_pid=""
-  launcher_pid=""
+  end_launcher
 fi
 fatal=0
 run_step settings-after-quit step_settings_after_quit
