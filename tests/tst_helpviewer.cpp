@@ -7,6 +7,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QWindow>
 #include <QtTest>
@@ -53,6 +54,15 @@ class TestHelpViewer : public QObject {
     (void)QTest::qWaitFor([&] { return navigations->count() > before; }, LoadTimeout);
     return navigations->count() > before;
   }
+  // Waits until the page has run every script asked of it before (the page runs them in
+  // order), so that the viewer's own scripts have answered.
+  bool scriptsDone() {
+    bool answered = false;
+    window->HTMLViewer1()->page()->runJavaScript(QStringLiteral("0"),
+                                                 QWebEngineScript::ApplicationWorld,
+                                                 [&](const QVariant&) { answered = true; });
+    return QTest::qWaitFor([&] { return answered; }, LoadTimeout);
+  }
   // Clicks the link of that id with the mouse, as a user does (a scripted click would not
   // count as the user's, and the engine would skip the page it leaves when going back).
   bool clickLink(const QString& id) {
@@ -84,6 +94,7 @@ class TestHelpViewer : public QObject {
                         "<a id=\"next\" href=\"/hilfe/zafo/seite2\">weiter</a>"));
     server.SetPage(QStringLiteral("/hilfe/zafo/seite2"), page("Seite 2", "<p>Zwei</p>"));
     server.SetPage(QStringLiteral("/hilfe"), page("Plixwerk Hilfe", "<p>Index</p>"));
+    server.SetPage(QStringLiteral("/hilfe/zafo/leer"), page("", "<p>Ohne Titel</p>"));
     server.SetPage(QStringLiteral("/hilfe/zafo/links"),
                    page("Links",
                         "<p><a id=\"custom\" href=\"zafotest:hallo\">eigen</a></p>"
@@ -224,17 +235,35 @@ class TestHelpViewer : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Über – Zafo | Hilfe"),
                               LoadTimeout);
     QCOMPARE(window->windowHandle()->title(), QStringLiteral("Über – Zafo | Hilfe"));
-    // The engine names an untitled page by its address; an empty title, should it report
-    // one, is taken as it is.
+    // The engine names a page without a title by its address: the window's title is empty.
     window->HTMLViewer1()->page()->runJavaScript(QStringLiteral("document.title = '';"));
-    QTRY_VERIFY_WITH_TIMEOUT(titles.count() >= 2, LoadTimeout);
-    QCOMPARE(window->windowTitle(), titles.last().at(0).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QString(), LoadTimeout);
+    QCOMPARE(titles.last().at(0).toString(), QString());
+    // An empty title, should the engine report one, is taken as it is.
     emit window->HTMLViewer1()->titleChanged(QString());
     QCOMPARE(titles.last().at(0).toString(), QString());
     QCOMPARE(window->windowTitle(), QString());
     // The title bar gets an invisible title, not an empty one, which the system would
     // replace by the application's name.
     QCOMPARE(window->windowHandle()->title(), QString(QChar(0x200B)));
+  }
+
+  // A page with an empty <title> gives the window an empty title, never its address.
+  void pageWithEmptyTitleElementHasAnEmptyTitle() {
+    window = std::make_unique<HelpViewerWindow>(server.Url(QStringLiteral("/hilfe/zafo/leer")),
+                                                server.Url(QStringLiteral("/hilfe")));
+    navigations = std::make_unique<QSignalSpy>(window.get(), &HelpViewerWindow::NavigationUpdated);
+    QSignalSpy titles(window.get(), &HelpViewerWindow::TitleChanged);
+    window->Construct();
+    QVERIFY(nextDocument());
+    QVERIFY(scriptsDone());
+    QVERIFY(!titles.isEmpty());
+    for (const QList<QVariant>& title : titles) QCOMPARE(title.at(0).toString(), QString());
+    QCOMPARE(window->windowTitle(), QString());
+    QCOMPARE(window->windowHandle()->title(), QString(QChar(0x200B)));
+    // A titled page after it shows its title again.
+    window->HTMLViewer1()->load(server.Url(QStringLiteral("/hilfe/zafo/seite2")));
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Seite 2"), LoadTimeout);
   }
 
   void editItemsActOnThePage() {

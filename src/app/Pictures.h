@@ -1,4 +1,4 @@
-// The program's 24 pictures. Each accessor loads its picture from the resource folder on
+// The program's pictures. Each accessor loads its picture from the resource folder on
 // first use and hands out that same shared picture for the rest of the run; while its
 // files are missing or unreadable it returns no picture and tries again at the next call.
 // Three-scale pictures read base + ".png", "@2x.png" and "@3x.png" (scale factors 1, 2, 3);

@@ -538,7 +538,7 @@ void Window1::SettingsSpeichern() {
   const ::App& a = Zafo::CheckedApp();
   using Value = GraffitiSettings::Value;
   {
-    // All 17 keys in one write of the file, with at most one error box.
+    // All keys in one write of the file, with at most one error box.
     GraffitiSettings::SaveBatch batch(s);
     for (const StoredSetting& setting : kStoredSettings) {
       const Value value =

@@ -117,10 +117,10 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
   virtual void Event_Opening();
   virtual void Event_Closing();
 
-  // Writes the 17 stored App properties into the settings store (one file write) and,
+  // Writes the stored App properties into the settings store (one file write) and,
   // when App::settLoeschen is set, deletes the settings file afterwards.
   virtual void SettingsSpeichern();
-  // Reads the 17 stored App properties from the settings store.
+  // Reads the stored App properties from the settings store.
   virtual void SettingsLaden();
 
   // Repaints the three panels (body and header) and recolours their title labels from the
@@ -134,7 +134,8 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
   // The random rating prompt: on one draw of the eleven from 0 to 10 it asks for a rating
   // and, on "Bewerten", opens the rating window. The argument has no effect.
   virtual void Bewertung_zufall(bool unused);
-  // The automatic update check at start (its body comes with the online update).
+  // Arms the automatic update check at start: its request goes out after the window's
+  // first paint, and Timer1 polls for the answer.
   virtual void Updatecheck();
 
   bool IsEventImplemented(const QString& eventName) const;

@@ -1,5 +1,5 @@
 # Fails when a file includes a header of a library above its own, or when the platform's
-# three parts reach into each other's folders other than downwards to services/.
+# parts reach into each other's folders other than downwards to services/.
 #   platform/services  may include platform/services
 #   platform/pack      may include platform/services, platform/pack
 #   platform/kit       may include platform/services, platform/kit

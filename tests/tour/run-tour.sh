@@ -830,8 +830,8 @@ expected_keys=(Name settBewertung settAutoUpdateCheck settNetto settBrutto Farbe
   FarbeBruttoKopf FarbeBruttoText FarbeBruttoHaupt settSoundNEU settSoundTippen settZafoSatz
   AppBewertung)
 
-# check_settings KEY=VALUE...: the settings file holds the 18 keys in their order, once
-# each, with the given values.
+# check_settings KEY=VALUE...: the settings file holds the keys of expected_keys in their
+# order, once each, with the given values.
 check_settings() {
   local ok=0 pair key want got names
   [ -f "$settings_file" ] || { fail "no settings file $settings_file"; return 1; }

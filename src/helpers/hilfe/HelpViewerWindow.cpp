@@ -8,6 +8,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWindow>
@@ -56,9 +57,11 @@ HelpViewerWindow::HelpViewerWindow(const QUrl& startPage, const QUrl& homePage)
     : startPage_(startPage), homePage_(homePage) {}
 
 HelpViewerWindow::~HelpViewerWindow() {
-  // The page goes before its profile.
-  delete htmlViewer1_;
+  // The page goes before its profile. The view is forgotten first: a title question the
+  // page answers while it goes finds no view and does nothing.
+  QWebEngineView* view = htmlViewer1_;
   htmlViewer1_ = nullptr;
+  delete view;
 }
 
 void HelpViewerWindow::Construct() {
@@ -170,7 +173,27 @@ bool HelpViewerWindow::RunMenuHandler(const QString& itemName) {
   return it != menuHandlers_.constEnd() && it.value()();
 }
 
-void HelpViewerWindow::HTMLViewer1_TitleChanged(QWebEngineView*, const QString& title) {
+void HelpViewerWindow::HTMLViewer1_TitleChanged(QWebEngineView* sender, const QString& title) {
+  const quint64 report = ++titleReports_;
+  if (title.isEmpty()) {
+    ShowTitle(title);
+    return;
+  }
+  // For a page whose title is empty (or that has none) the engine reports the page's
+  // address instead: the document's own title tells the two apart. It is read in a world
+  // of the viewer's own, which no script of the page can change.
+  sender->page()->runJavaScript(
+      QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
+      [this, report, title](const QVariant& documentTitle) {
+        // The window is going, or the engine has reported a newer title.
+        if (!htmlViewer1_ || report != titleReports_) return;
+        const bool untitled =
+            documentTitle.typeId() == QMetaType::QString && documentTitle.toString().isEmpty();
+        ShowTitle(untitled ? QString() : title);
+      });
+}
+
+void HelpViewerWindow::ShowTitle(const QString& title) {
   setWindowTitle(title);
   // The title bar would show the application's name for an empty title: it gets a title
   // that shows nothing instead, while the window's title stays the empty one.

@@ -58,6 +58,7 @@ class HelpViewerWindow : public QMainWindow {
                            QAction* enabledBy);
 
   void HTMLViewer1_TitleChanged(QWebEngineView* sender, const QString& title);
+  void ShowTitle(const QString& title);
   void HTMLViewer1_DocumentComplete(QWebEngineView* sender, const QUrl& url);
   void Toolbar_Hilfe1_Pressed(Zafo::Toolbar* sender, Zafo::ToolbarButton* item);
   void Toolbar_Hilfe1_Opening(Zafo::Toolbar* sender);
@@ -75,4 +76,6 @@ class HelpViewerWindow : public QMainWindow {
   QHash<QString, std::function<bool()>> menuHandlers_;
   std::unique_ptr<QPrinter> printer_;  // alive while a page is being printed
   bool closed_ = false;
+  // Counts the engine's title reports: only the answer about the latest one is shown.
+  quint64 titleReports_ = 0;
 };

@@ -9,11 +9,11 @@ namespace Zafo {
 
 inline constexpr const char* DesktopFileName = "zafo";
 
-// The program's icon in the sizes of title and task bars (16, 32 and 48 pixels). The files
-// are read only when a size is drawn. On Linux they are the hicolor icons installed beside the
-// program
-// (<prefix>/share/icons beside <prefix>/lib/zafo), or those of the build folder; else the
-// icon theme's "zafo". On Windows the executable carries its icon and this is empty.
+// The program's icon in the sizes of title and task bars (16, 32 and 48 pixels), each file
+// read and decoded here. On Linux the files are the hicolor icons installed beside the
+// program (<prefix>/share/icons beside <prefix>/lib/zafo), or those of the build folder;
+// without them it is the icon theme's "zafo". On Windows the executable carries its icon
+// and this is empty.
 QIcon ProgramIcon();
 
 // Gives the application the program's icon and desktop file name, so every window of it
