@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "BuildConfig.h"
 #include "app/App.h"
@@ -450,6 +451,58 @@ class TestWindow1Commands : public QObject {
     QCOMPARE(w->controller()->Count(), notes);
     QCOMPARE(w->txtNetto()->text(), QStringLiteral("100"));
     QCOMPARE(w->lblZafoAnteil()->text(), QStringLiteral("19,00"));
+  }
+
+  // A menu entry's command follows the entry, not its caption: with every caption
+  // changed, each entry still runs the command of its own row.
+  void renamedEntriesKeepTheirCommands_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("effect");
+    const QString site = QString::fromUtf8(BuildConfig::MakerSite);
+    const QString forum = QString::fromUtf8(BuildConfig::ForumSite);
+    // clang-format off
+    QTest::newRow("net") << "tbKopieren" << "Nettobetrag kopieren" << "copied 100,00";
+    QTest::newRow("vat") << "tbKopieren" << "Zafo.-Anteil kopieren" << "copied 19,00";
+    QTest::newRow("gross") << "tbKopieren" << "Bruttobetrag kopieren" << "copied 119,00";
+    QTest::newRow("calculation") << "tbKopieren" << "Berechnung kopieren" << "copied 100,00 (Netto)\r\n19,00 (19% Zafo.)\r\n119,00 (Brutto)";
+    QTest::newRow("home") << "tbMehr" << "Homepage" << "opened " + site + "/freeware/zafo/";
+    QTest::newRow("social") << "tbMehr" << "Finde uns bei Facebook" << "opened " + QString::fromUtf8(BuildConfig::SocialPage);
+    QTest::newRow("rating") << "tbMehr" << "Bewerten Sie unser Programm" << "shown frmBewertung";
+    QTest::newRow("forum") << "tbMehr" << "Supportforum" << "opened " + forum + "/forum/index.php?board/46-zafo-2023/";
+    QTest::newRow("donation") << "tbMehr" << QString::fromUtf8("Spende für Zafo. 2024") << "opened " + QString::fromUtf8(BuildConfig::DonationPage);
+    // clang-format on
+  }
+  void renamedEntriesKeepTheirCommands() {
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, effect);
+    Zafo::ToolbarButton* item = button == "tbKopieren" ? bar()->tbKopieren : bar()->tbMehr;
+    const QList<QAction*> entries = item->Menu()->actions();
+    QStringList before;
+    for (QAction* a : entries) before << a->text();
+    const auto restore = qScopeGuard([&] {
+      for (int i = 0; i < entries.size(); ++i) entries[i]->setText(before[i]);
+    });
+    QAction* chosen = entry(item->Menu(), caption);
+    QVERIFY(chosen);
+    for (QAction* a : entries)
+      if (!a->isSeparator()) a->setText(QStringLiteral("Umbenannt ") + a->text().left(3));
+
+    fill("100,00", "19,00", "119,00", "19");
+    ZafoTest::clipboardWrites().clear();
+    ZafoTest::openedURLs().clear();
+    // Shared with the modal watch, which outlives this test when no window opens.
+    const auto shown = std::make_shared<QStringList>();
+    if (effect.startsWith("shown "))
+      ZafoTest::WhenModalThenReject([shown](QWidget* modal) {
+        *shown << "shown " + QString::fromLatin1(modal->metaObject()->className());
+      });
+    chosen->trigger();
+    QStringList effects = *shown;
+    for (const QString& text : ZafoTest::clipboardWrites()) effects << "copied " + text;
+    for (const QString& address : ZafoTest::openedURLs()) effects << "opened " + address;
+    QCOMPARE(effects, QStringList{effect});
   }
 
   void plixSite() {

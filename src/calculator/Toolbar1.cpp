@@ -11,14 +11,6 @@ using Style = Zafo::ToolbarButton::Style;
 
 Toolbar1::Toolbar1(QWidget* parent) : Zafo::Toolbar(parent) { Constructor(); }
 
-Toolbar1::~Toolbar1() {
-  for (QPointer<Zafo::ToolbarButton>* p :
-       {&tbNeu, &tbKopieren, &ToolItem1, &tbAnsicht, &ToolItem2, &tbInfo, &tbMehr, &ToolItem4,
-        &tbUpdate, &tbEinstellungen, &ToolItem5, &tbPlix, &ToolItem6, &ToolItem3, &tbHilfe,
-        &tbBeenden})
-    *p = nullptr;
-}
-
 void Toolbar1::Constructor() {
   const std::function<Zafo::Picture()> none;
   tbNeu = AddItem("tbNeu", "Neu", Style::PushButton, Zafo::file2x);

@@ -9,7 +9,6 @@ class Toolbar1 : public Zafo::Toolbar {
   Q_OBJECT
  public:
   explicit Toolbar1(QWidget* parent = nullptr);
-  ~Toolbar1() override;
 
   QPointer<Zafo::ToolbarButton> tbNeu;
   QPointer<Zafo::ToolbarButton> tbKopieren;

@@ -3,6 +3,7 @@
 // to the settings window, and the random rating prompt.
 #include <QAction>
 #include <QMenu>
+#include <span>
 
 #include "BuildConfig.h"
 #include "app/App.h"
@@ -30,25 +31,6 @@ namespace {
 
 // How long a copy note stays, in milliseconds.
 constexpr int NoteDisplayTime = 10000;
-
-const char* const CopyMenu[] = {"Nettobetrag kopieren", "Zafo.-Anteil kopieren",
-                                "Bruttobetrag kopieren", "-", "Berechnung kopieren"};
-const char* const MoreMenu[] = {
-    "Homepage",     "-", "Finde uns bei Facebook", "-", "Bewerten Sie unser Programm",
-    "Supportforum", "-", "Spende für Zafo. 2024"};
-
-template <std::size_t N>
-QMenu* buildMenu(QWidget* owner, const char* const (&entries)[N]) {
-  auto* menu = new QMenu(owner);
-  for (const char* entry : entries) {
-    const QString text = QString::fromUtf8(entry);
-    if (text == QLatin1String("-"))
-      menu->addSeparator();
-    else
-      menu->addAction(text);
-  }
-  return menu;
-}
 
 // A fixed path on one of the build's hosts.
 QString siteAddress(const char* base, const char* path) {
@@ -109,78 +91,144 @@ void showRatingWindow() {
   if (::frmBewertung* rating = Zafo::frmBewertung()) rating->ShowModal();
 }
 
+// ---- The toolbar's commands
+
+void askAndQuit(Window1&) {
+  MessageDialog question;
+  question.Icon = MessageDialog::IconQuestion;
+  question.Title = QStringLiteral("Programm beenden");
+  question.ActionButton.Caption = QStringLiteral("Ja");
+  question.CancelButton.Visible = true;
+  question.CancelButton.Caption = QStringLiteral("Nein");
+  question.Message = QStringLiteral("Wollen Sie das Programm komplett beenden?");
+  if (question.ShowModal() == &question.ActionButton) Zafo::Quit();
+}
+
+void openLink(const char* address) { Zafo::OpenURL(QString::fromUtf8(address)); }
+
+using Command = void (*)(Window1&);
+using ToolbarItem = QPointer<Zafo::ToolbarButton> Toolbar1::*;
+
+// The push buttons and their commands; a press runs the command of the pressed button's
+// row. The buttons themselves (name, caption, picture) are made by Toolbar1.
+struct ButtonRow {
+  ToolbarItem button;
+  Command command;
+};
+const ButtonRow Buttons[] = {
+    {&Toolbar1::tbNeu, [](Window1& w) { Zafo::NewCalculation(w.Calculator()); }},
+    // Should the compact window fail to open, the main window comes back.
+    {&Toolbar1::tbAnsicht, [](Window1&) { Zafo::SwitchToCompactWindow(); }},
+    {&Toolbar1::tbBeenden, askAndQuit},
+    {&Toolbar1::tbEinstellungen, [](Window1&) { showSettingsWindow(); }},
+    {&Toolbar1::tbInfo, [](Window1&) { showAboutWindow(); }},
+    {&Toolbar1::tbUpdate, [](Window1&) { showUpdateWindow(); }},
+    {&Toolbar1::tbPlix, [](Window1&) { openLink(BuildConfig::PlixSite); }},
+    {&Toolbar1::tbHilfe,
+     [](Window1&) {
+       if (::frmHilfe* help = Zafo::frmHilfe()) help->Show();
+     }},
+};
+
+// A drop-down menu, entry by entry in menu order: the entry's caption (UTF-8) and the
+// command it runs. A row without a caption is a separator line. The menu is built from
+// its rows, and a chosen entry runs the command of its own row, whatever its text.
+struct MenuRow {
+  const char* caption;
+  Command command;
+};
+constexpr MenuRow Separator{nullptr, nullptr};
+
+const MenuRow CopyMenu[] = {
+    {"Nettobetrag kopieren",
+     [](Window1& w) {
+       copyWithNote(w, QStringLiteral("Nettobetrag befindet sich in der Zwischenablage!"),
+                    w.txtNetto()->text());
+     }},
+    {"Zafo.-Anteil kopieren",
+     [](Window1& w) {
+       copyWithNote(w, QStringLiteral("Zafo.-Anteil befindet sich in der Zwischenablage!"),
+                    w.lblZafoAnteil()->text());
+     }},
+    {"Bruttobetrag kopieren",
+     [](Window1& w) {
+       copyWithNote(w, QStringLiteral("Bruttobetrag befindet sich in der Zwischenablage!"),
+                    w.txtBrutto()->text());
+     }},
+    Separator,
+    {"Berechnung kopieren",
+     [](Window1& w) {
+       copyWithNote(w, QStringLiteral("Berechnung befindet sich in der Zwischenablage!"),
+                    calculationText(w));
+     }},
+};
+
+const MenuRow MoreMenu[] = {
+    {"Homepage",
+     [](Window1&) { Zafo::OpenURL(siteAddress(BuildConfig::MakerSite, "/freeware/zafo/")); }},
+    Separator,
+    {"Finde uns bei Facebook", [](Window1&) { openLink(BuildConfig::SocialPage); }},
+    Separator,
+    {"Bewerten Sie unser Programm", [](Window1&) { showRatingWindow(); }},
+    {"Supportforum",
+     [](Window1&) {
+       Zafo::OpenURL(siteAddress(BuildConfig::ForumSite, "/forum/index.php?board/46-zafo-2023/"));
+     }},
+    Separator,
+    {"Spende für Zafo. 2024", [](Window1&) { openLink(BuildConfig::DonationPage); }},
+};
+
+// The drop-down buttons and their menus.
+struct MenuButton {
+  ToolbarItem button;
+  std::span<const MenuRow> rows;
+};
+const MenuButton Menus[] = {{&Toolbar1::tbKopieren, CopyMenu}, {&Toolbar1::tbMehr, MoreMenu}};
+
+// One entry per row, in row order: an entry's place in the menu is its row.
+QMenu* buildMenu(QWidget* owner, std::span<const MenuRow> rows) {
+  auto* menu = new QMenu(owner);
+  for (const MenuRow& row : rows) {
+    if (row.caption)
+      menu->addAction(QString::fromUtf8(row.caption));
+    else
+      menu->addSeparator();
+  }
+  return menu;
+}
+
 }  // namespace
 
 // ---- Toolbar
 
 void Window1::Toolbar11_Opening(Zafo::Toolbar* toolbar) {
   ::Toolbar1* bar = Toolbar11();
-  toolbar->SetMenu(bar->tbKopieren, buildMenu(toolbar, CopyMenu));
-  toolbar->SetMenu(bar->tbMehr, buildMenu(toolbar, MoreMenu));
+  for (const MenuButton& m : Menus) toolbar->SetMenu(bar->*m.button, buildMenu(toolbar, m.rows));
 }
 
 void Window1::Toolbar11_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton* item) {
   // A failing command ends silently, whatever its failure; what it has done so far stays
   // done.
   try {
-    const QString name = item->Name();
-    if (name == QLatin1String("tbNeu")) {
-      Zafo::NewCalculation(Calculator());
-    } else if (name == QLatin1String("tbAnsicht")) {
-      // Should the compact window fail to open, the main window comes back.
-      Zafo::SwitchToCompactWindow();
-    } else if (name == QLatin1String("tbBeenden")) {
-      MessageDialog question;
-      question.Icon = MessageDialog::IconQuestion;
-      question.Title = QStringLiteral("Programm beenden");
-      question.ActionButton.Caption = QStringLiteral("Ja");
-      question.CancelButton.Visible = true;
-      question.CancelButton.Caption = QStringLiteral("Nein");
-      question.Message = QStringLiteral("Wollen Sie das Programm komplett beenden?");
-      if (question.ShowModal() == &question.ActionButton) Zafo::Quit();
-    } else if (name == QLatin1String("tbEinstellungen")) {
-      showSettingsWindow();
-    } else if (name == QLatin1String("tbInfo")) {
-      showAboutWindow();
-    } else if (name == QLatin1String("tbUpdate")) {
-      showUpdateWindow();
-    } else if (name == QLatin1String("tbPlix")) {
-      Zafo::OpenURL(QString::fromUtf8(BuildConfig::PlixSite));
-    } else if (name == QLatin1String("tbHilfe")) {
-      if (::frmHilfe* help = Zafo::frmHilfe()) help->Show();
-    }
+    ::Toolbar1* bar = Toolbar11();
+    for (const ButtonRow& b : Buttons)
+      if (item && bar->*b.button == item) {
+        b.command(*this);
+        return;
+      }
   } catch (...) {
   }
 }
 
 void Window1::Toolbar11_MenuItemSelected(Zafo::Toolbar*, Zafo::ToolbarButton* item,
                                          QAction* selectedItem) {
-  const QString name = item->Name();
-  const QString entry = selectedItem->text();
-  if (name == QLatin1String("tbKopieren")) {
-    if (entry == QLatin1String("Nettobetrag kopieren"))
-      copyWithNote(*this, QStringLiteral("Nettobetrag befindet sich in der Zwischenablage!"),
-                   txtNetto()->text());
-    else if (entry == QLatin1String("Zafo.-Anteil kopieren"))
-      copyWithNote(*this, QStringLiteral("Zafo.-Anteil befindet sich in der Zwischenablage!"),
-                   lblZafoAnteil()->text());
-    else if (entry == QLatin1String("Bruttobetrag kopieren"))
-      copyWithNote(*this, QStringLiteral("Bruttobetrag befindet sich in der Zwischenablage!"),
-                   txtBrutto()->text());
-    else if (entry == QLatin1String("Berechnung kopieren"))
-      copyWithNote(*this, QStringLiteral("Berechnung befindet sich in der Zwischenablage!"),
-                   calculationText(*this));
-  } else if (name == QLatin1String("tbMehr")) {
-    if (entry == QLatin1String("Homepage"))
-      Zafo::OpenURL(siteAddress(BuildConfig::MakerSite, "/freeware/zafo/"));
-    else if (entry == QLatin1String("Finde uns bei Facebook"))
-      Zafo::OpenURL(QString::fromUtf8(BuildConfig::SocialPage));
-    else if (entry == QLatin1String("Bewerten Sie unser Programm"))
-      showRatingWindow();
-    else if (entry == QLatin1String("Supportforum"))
-      Zafo::OpenURL(siteAddress(BuildConfig::ForumSite, "/forum/index.php?board/46-zafo-2023/"));
-    else if (entry == QString::fromUtf8("Spende für Zafo. 2024"))
-      Zafo::OpenURL(QString::fromUtf8(BuildConfig::DonationPage));
+  ::Toolbar1* bar = Toolbar11();
+  for (const MenuButton& m : Menus) {
+    if (!item || bar->*m.button != item) continue;
+    const qsizetype row = item->Menu() ? item->Menu()->actions().indexOf(selectedItem) : -1;
+    if (row >= 0 && row < qsizetype(m.rows.size()) && m.rows[row].command)
+      m.rows[row].command(*this);
+    return;
   }
 }
 
