@@ -391,20 +391,7 @@ void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
 }
 void Window1::GraffitiRating1_Closing(GraffitiRating*) {}
 
-void Window1::RefreshPanels() {
-  canNetto()->update();
-  canNettoTitel()->update();
-  lblNettoTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeNettoText, Zafo::PanelTitleDefault));
-  canSteuer()->update();
-  canSteuerTitel()->update();
-  lblSteuerTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeSteuerText, Zafo::PanelTitleDefault));
-  canBrutto()->update();
-  canBruttoTitel()->update();
-  lblBruttoTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeBruttoText, Zafo::PanelTitleDefault));
-}
+void Window1::RefreshPanels() { Zafo::ShowPanelColors(controls_); }
 
 // ---- Update check
 
