@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
+#include "app/PanelColorTable.h"
 #include "calculator/Window1.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/services/WindowRegistry.h"
@@ -171,6 +173,27 @@ class TestWindow1Settings : public QObject {
     QCOMPARE(keys, QStringList{"Name"} + keyOrder);
     QCOMPARE(ZafoTest::SettingsValue(file, "settNetto"), QStringLiteral("False"));
     QCOMPARE(ZafoTest::SettingsValue(file, "settZafoSatz"), QStringLiteral("16;5;7"));
+  }
+
+  // The panel colours are described once, by the panel-colour table; each of its rows is
+  // stored under "Farbe" + panel + part.
+  void everyPanelColourIsStoredUnderItsKey() {
+    ::App* a = Zafo::App();
+    // Afterwards, back to what the previous test saved.
+    const auto restore = qScopeGuard([&] {
+      setEveryProperty(a);
+      w->SettingsSpeichern();
+    });
+    Zafo::Color c = 0x10203040;
+    for (const Zafo::PanelColor& row : Zafo::PanelColorTable) a->*row.member = c++;
+    w->SettingsSpeichern();
+    c = 0x10203040;
+    for (const Zafo::PanelColor& row : Zafo::PanelColorTable) {
+      const QString key =
+          QStringLiteral("Farbe") + Zafo::PanelName(row.panel) + Zafo::PanelPartName(row.part);
+      QCOMPARE(ZafoTest::SettingsValue(file, key),
+               GraffitiSettings::Value::FromColor(c++).ToText());
+    }
   }
 
   void everyKeyComesBackInTheNextRun() {

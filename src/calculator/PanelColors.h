@@ -1,16 +1,18 @@
-// The colours of the three result panels (net, tax, gross). Each panel has a body, a
-// header and a title text colour, stored in App as FarbeNetto/Steuer/Brutto + Haupt/Kopf/
-// Text. A stored colour whose red, green and blue are all 0 counts as "not set" and the
-// part's default is shown instead.
+// The result panels' colours on the widgets that show them. The colours, their parts and
+// defaults are described once, in app/PanelColorTable.h; this applies them.
 //
-// The nine handlers below are shared: the main window binds them to its panels and the
-// colour page of the settings dialog binds them to its previews (controls of the same
-// names), so both follow the one rule.
+// Both the main window and the colour page of the settings dialog show the panels with
+// controls of the same names (PanelControlName): per panel a body canvas ("canNetto"), a
+// header canvas on it ("canNettoTitel") and a title label on that ("lblNettoTitel"). The
+// nine handlers below are shared: both windows bind them to those controls, so both
+// follow the one rule.
 #pragma once
 
 #include <QList>
 #include <QRect>
+#include <QString>
 
+#include "app/PanelColorTable.h"
 #include "platform/services/Color.h"
 
 class QPainter;
@@ -18,19 +20,22 @@ class QPainter;
 namespace Zafo {
 
 class Canvas;
+class ControlTable;
 class Label;
 
-inline constexpr Color PanelBodyDefault = 0xB0C4DE;    // Haupt
-inline constexpr Color PanelHeaderDefault = 0x4682B4;  // Kopf
-inline constexpr Color PanelTitleDefault = 0xADD8E6;   // Text
-
-// The colour shown for a part: the stored colour unchanged (alpha included), or the
-// default when the stored colour's brightness (largest of red, green, blue) is 0.
-Color EffectivePanelColor(Color stored, Color defaultColor);
+// The name of the control that shows the row's part: "can" + panel for the body, "can" +
+// panel + "Titel" for the header, "lbl" + panel + "Titel" for the title text.
+QString PanelControlName(const PanelColor& row);
 
 // Fills the whole drawing surface of g with the effective colour, whatever part of it
 // needs repainting.
 void FillPanel(QPainter& g, Color stored, Color defaultColor);
+
+// Shows the row's current colour on its control in controls: the title label takes the
+// colour at once, a canvas repaints.
+void ShowPanelColor(const ControlTable& controls, const PanelColor& row);
+// The same for every row of the table.
+void ShowPanelColors(const ControlTable& controls);
 
 namespace PanelHandlers {
 // Each reads its App property at the moment of use; nothing is cached.

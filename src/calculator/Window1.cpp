@@ -6,7 +6,6 @@
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QUrl>
-#include <variant>
 
 #include "BuildConfig.h"
 #include "app/App.h"
@@ -14,6 +13,7 @@
 #include "app/LinkLabel.h"
 #include "app/MainWindowTitle.h"
 #include "app/Pictures.h"
+#include "app/StoredSettings.h"
 #include "calculator/PanelColors.h"
 #include "calculator/RateList.h"
 #include "calculator/Toolbar1.h"
@@ -34,42 +34,6 @@ namespace {
 
 constexpr int DesignWidth = 682;
 constexpr int DesignHeight = 282;
-
-// The App properties kept in the settings file: key, the text a missing key loads as, and
-// the property. Loading and saving both run through this table, in its order.
-struct StoredSetting {
-  const char* key;
-  const char* defaultText;
-  std::variant<bool App::*, Zafo::Color App::*, QString App::*, double App::*> member;
-};
-
-const StoredSetting kStoredSettings[] = {
-    {"settBewertung", "False", &App::settBewertungszufall},
-    {"settAutoUpdateCheck", "True", &App::settAutoUpdate},
-    {"settNetto", "True", &App::settNetto},
-    {"settBrutto", "", &App::settBrutto},
-    {"FarbeNettoKopf", "", &App::FarbeNettoKopf},
-    {"FarbeNettoText", "", &App::FarbeNettoText},
-    {"FarbeNettoHaupt", "", &App::FarbeNettoHaupt},
-    {"FarbeSteuerKopf", "", &App::FarbeSteuerKopf},
-    {"FarbeSteuerText", "", &App::FarbeSteuerText},
-    {"FarbeSteuerHaupt", "", &App::FarbeSteuerHaupt},
-    {"FarbeBruttoKopf", "", &App::FarbeBruttoKopf},
-    {"FarbeBruttoText", "", &App::FarbeBruttoText},
-    {"FarbeBruttoHaupt", "", &App::FarbeBruttoHaupt},
-    {"settSoundNEU", "True", &App::settSoundNEU},
-    {"settSoundTippen", "False", &App::settSoundTippen},
-    {"settZafoSatz", "19;7", &App::settZafoSatz},
-    {"AppBewertung", "", &App::Bewertung},
-};
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-// Spelled out for compilers without deduction from aggregate initialisation (clang before 17).
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
@@ -427,20 +391,7 @@ void Window1::GraffitiRating1_ValueChange(GraffitiRating* rating) {
 }
 void Window1::GraffitiRating1_Closing(GraffitiRating*) {}
 
-void Window1::RefreshPanels() {
-  canNetto()->update();
-  canNettoTitel()->update();
-  lblNettoTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeNettoText, Zafo::PanelTitleDefault));
-  canSteuer()->update();
-  canSteuerTitel()->update();
-  lblSteuerTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeSteuerText, Zafo::PanelTitleDefault));
-  canBrutto()->update();
-  canBruttoTitel()->update();
-  lblBruttoTitel()->SetTextColor(
-      Zafo::EffectivePanelColor(Zafo::CheckedApp().FarbeBruttoText, Zafo::PanelTitleDefault));
-}
+void Window1::RefreshPanels() { Zafo::ShowPanelColors(controls_); }
 
 // ---- Update check
 
@@ -514,46 +465,9 @@ GraffitiSettings& Window1::store() const {
   return *mySettings;
 }
 
-void Window1::SettingsLaden() {
-  GraffitiSettings& s = store();
-  ::App& a = Zafo::CheckedApp();
-  // Missing keys store their default text; the batch writes the file once for all of
-  // them, so a folder that cannot be written reports once, not once per key.
-  GraffitiSettings::SaveBatch batch(s);
-  for (const StoredSetting& setting : kStoredSettings) {
-    const GraffitiSettings::Value value =
-        s.GetValue(QString::fromLatin1(setting.key), QString::fromLatin1(setting.defaultText));
-    std::visit(Overloaded{
-                   [&](bool App::*m) { a.*m = value.ToBoolean(); },
-                   [&](Zafo::Color App::*m) { a.*m = value.ToColor(); },
-                   [&](QString App::*m) { a.*m = value.ToText(); },
-                   [&](double App::*m) { a.*m = value.ToDouble(); },
-               },
-               setting.member);
-  }
-}
+void Window1::SettingsLaden() { Zafo::LoadStoredSettings(store()); }
 
-void Window1::SettingsSpeichern() {
-  GraffitiSettings& s = store();
-  const ::App& a = Zafo::CheckedApp();
-  using Value = GraffitiSettings::Value;
-  {
-    // All keys in one write of the file, with at most one error box.
-    GraffitiSettings::SaveBatch batch(s);
-    for (const StoredSetting& setting : kStoredSettings) {
-      const Value value =
-          std::visit(Overloaded{
-                         [&](bool App::*m) { return Value(a.*m); },
-                         [&](Zafo::Color App::*m) { return Value::FromColor(a.*m); },
-                         [&](QString App::*m) { return Value(a.*m); },
-                         [&](double App::*m) { return Value(a.*m); },
-                     },
-                     setting.member);
-      s.SetValue(QString::fromLatin1(setting.key), value);
-    }
-  }
-  if (a.settLoeschen) s.Erase(true);
-}
+void Window1::SettingsSpeichern() { Zafo::SaveStoredSettings(store()); }
 
 void Window1::SettingsError(GraffitiSettings*, const QString& message) {
   Zafo::MsgBox(QStringLiteral("Fehler mit den Settings.\r\n\r\n") + message);

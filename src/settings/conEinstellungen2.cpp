@@ -1,5 +1,7 @@
 #include "settings/conEinstellungen2.h"
 
+#include <iterator>
+
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "calculator/PanelColors.h"
@@ -13,55 +15,48 @@
 
 namespace {
 
-enum class Part { Kopf, Text, Haupt };
+using Zafo::Panel;
+using Zafo::PanelColor;
+using Zafo::PanelColorTable;
+using Zafo::PanelPart;
 
-// The nine colours, in the order of their buttons: per panel the header, the title text
-// and the body.
-struct ColorRow {
-  const char* button;
-  const char* caption;
-  const char* picker;
-  Zafo::Color App::*property;
-  Part part;
-  const char* preview;  // the canvas to repaint, or the title label to recolour
-};
+constexpr int kColorRows = int(std::size(PanelColorTable));
 
-const ColorRow kRows[9] = {
-    {"btnNettoKopf", "Kopfzeile", "ColorPicker1", &App::FarbeNettoKopf, Part::Kopf,
-     "canNettoTitel"},
-    {"btnNettoText", "Überschrift", "ColorPicker2", &App::FarbeNettoText, Part::Text,
-     "lblNettoTitel"},
-    {"btnNettoHaupt", "Hauptteil", "ColorPicker3", &App::FarbeNettoHaupt, Part::Haupt, "canNetto"},
-    {"btnSteuerKopf", "Kopfzeile", "ColorPicker4", &App::FarbeSteuerKopf, Part::Kopf,
-     "canSteuerTitel"},
-    {"btnSteuerText", "Überschrift", "ColorPicker5", &App::FarbeSteuerText, Part::Text,
-     "lblSteuerTitel"},
-    {"btnSteuerHaupt", "Hauptteil", "ColorPicker6", &App::FarbeSteuerHaupt, Part::Haupt,
-     "canSteuer"},
-    {"btnBruttoKopf", "Kopfzeile", "ColorPicker7", &App::FarbeBruttoKopf, Part::Kopf,
-     "canBruttoTitel"},
-    {"btnBruttoText", "Überschrift", "ColorPicker8", &App::FarbeBruttoText, Part::Text,
-     "lblBruttoTitel"},
-    {"btnBruttoHaupt", "Hauptteil", "ColorPicker9", &App::FarbeBruttoHaupt, Part::Haupt,
-     "canBrutto"},
-};
-
-Zafo::Color defaultOf(Part part) {
+// A colour button's caption, by its part.
+QString caption(PanelPart part) {
   switch (part) {
-    case Part::Kopf:
-      return Zafo::PanelHeaderDefault;
-    case Part::Text:
-      return Zafo::PanelTitleDefault;
-    case Part::Haupt:
+    case PanelPart::Kopf:
+      return QStringLiteral("Kopfzeile");
+    case PanelPart::Text:
+      return QStringLiteral("Überschrift");
+    case PanelPart::Haupt:
       break;
   }
-  return Zafo::PanelBodyDefault;
+  return QStringLiteral("Hauptteil");
 }
 
-QString name(const char* n) { return QString::fromUtf8(n); }
+// A row's colour button ("btnNettoKopf") and picker ("ColorPicker1" for the first row).
+QString buttonName(const PanelColor& row) {
+  return QStringLiteral("btn") + Zafo::PanelName(row.panel) + Zafo::PanelPartName(row.part);
+}
+QString pickerName(int row) { return QStringLiteral("ColorPicker%1").arg(row + 1); }
 
+// The left edge of a panel's preview and of its colour buttons.
+int panelLeft(Panel panel) {
+  switch (panel) {
+    case Panel::Netto:
+      return 20;
+    case Panel::Steuer:
+      return 198;
+    case Panel::Brutto:
+      break;
+  }
+  return 373;
+}
+
+// The rows' button and picker handlers, in the table's order.
 using PressMember = void (conEinstellungen2::*)(DesktopPictureButton*);
-const PressMember kPressed[9] = {
+const PressMember kPressed[] = {
     &conEinstellungen2::btnNettoKopf_Pressed,  &conEinstellungen2::btnNettoText_Pressed,
     &conEinstellungen2::btnNettoHaupt_Pressed, &conEinstellungen2::btnSteuerKopf_Pressed,
     &conEinstellungen2::btnSteuerText_Pressed, &conEinstellungen2::btnSteuerHaupt_Pressed,
@@ -69,12 +64,13 @@ const PressMember kPressed[9] = {
     &conEinstellungen2::btnBruttoHaupt_Pressed};
 
 using SelectedMember = void (conEinstellungen2::*)(ColorSelectionDialog*, Zafo::Color);
-const SelectedMember kSelected[9] = {
+const SelectedMember kSelected[] = {
     &conEinstellungen2::ColorPicker1_ColorSelected, &conEinstellungen2::ColorPicker2_ColorSelected,
     &conEinstellungen2::ColorPicker3_ColorSelected, &conEinstellungen2::ColorPicker4_ColorSelected,
     &conEinstellungen2::ColorPicker5_ColorSelected, &conEinstellungen2::ColorPicker6_ColorSelected,
     &conEinstellungen2::ColorPicker7_ColorSelected, &conEinstellungen2::ColorPicker8_ColorSelected,
     &conEinstellungen2::ColorPicker9_ColorSelected};
+static_assert(std::size(kPressed) == kColorRows && std::size(kSelected) == kColorRows);
 
 }  // namespace
 
@@ -120,9 +116,9 @@ void conEinstellungen2::_CreateControls0() {
   auto* label3 =
       controls_.Add<Zafo::Label>("Label3", rect2, {20, 152, 625, 20}, this, Zafo::AnchorLTR);
   SettingsUi::Heading(label3, QStringLiteral("Farben der Kästchen, Kopfzeile und Schrift"));
-  AddPanelPreview(0, 20);
-  AddPanelPreview(1, 198);
-  AddPanelPreview(2, 373);
+  AddPanelPreview(Panel::Netto);
+  AddPanelPreview(Panel::Steuer);
+  AddPanelPreview(Panel::Brutto);
 
   // Section "Sound" (its heading band; the switches follow below).
   auto* rect3 =
@@ -144,21 +140,23 @@ void conEinstellungen2::_CreateControls0() {
           &conEinstellungen2::chkBrutto_ValueChanged);
 
   // The net panel's three colour buttons; the others follow in _CreateControls1.
-  for (int row = 0; row < 3; ++row) AddColorButton(row);
+  for (int row = 0; row < kColorRows; ++row)
+    if (PanelColorTable[row].panel == Panel::Netto) AddColorButton(row);
 }
 
 void conEinstellungen2::AddColorButton(int row) {
-  static const int kLeft[3] = {20, 198, 373};
-  const ColorRow& r = kRows[row];
-  const QRect place(kLeft[row / 3], 337 + 34 * (row % 3), 129, 22);
+  const PanelColor& r = PanelColorTable[row];
+  // Below its panel's preview, one button per part from the top: header, title, body.
+  const QRect place(panelLeft(r.panel), 337 + 34 * int(r.part), 129, 22);
   auto* button =
-      controls_.Add<DesktopPictureButton>(name(r.button), this, place, this, Zafo::AnchorLT);
-  Zafo::Kit::InlinePictureButtonStyle(button, name(r.caption), Zafo::eyedropper2x());
+      controls_.Add<DesktopPictureButton>(buttonName(r), this, place, this, Zafo::AnchorLT);
+  Zafo::Kit::InlinePictureButtonStyle(button, caption(r.part), Zafo::eyedropper2x());
   connect(button, &DesktopPictureButton::Pressed, this, kPressed[row]);
 }
 
 void conEinstellungen2::_CreateControls1() {
-  for (int row = 3; row < 9; ++row) AddColorButton(row);
+  for (int row = 0; row < kColorRows; ++row)
+    if (PanelColorTable[row].panel != Panel::Netto) AddColorButton(row);
 
   auto* reset = controls_.Add<DesktopCustomButton>("btnResetFarben", this, {539, 202, 106, 50},
                                                    this, Zafo::AnchorLT);
@@ -189,9 +187,9 @@ void conEinstellungen2::_CreateControls1() {
   lblBruttoTitel()->Open();
 }
 
-void conEinstellungen2::AddPanelPreview(int panel, int left) {
-  static const char* const kPanel[3] = {"Netto", "Steuer", "Brutto"};
-  const QString p = name(kPanel[panel]);
+void conEinstellungen2::AddPanelPreview(Panel panel) {
+  const int left = panelLeft(panel);
+  const QString p = Zafo::PanelName(panel);
   using PaintMember = void (conEinstellungen2::*)(Zafo::Canvas*, QPainter&, const QList<QRect>&);
   using OpenMember = void (conEinstellungen2::*)(Zafo::Label*);
   static const PaintMember kBody[3] = {&conEinstellungen2::canNetto_Paint,
@@ -204,27 +202,32 @@ void conEinstellungen2::AddPanelPreview(int panel, int left) {
                                        &conEinstellungen2::lblSteuerTitel_Opening,
                                        &conEinstellungen2::lblBruttoTitel_Opening};
 
-  auto* body =
-      controls_.Add<Zafo::Canvas>("can" + p, this, {left, 202, 129, 123}, this, Zafo::AnchorLT);
-  auto* header = controls_.Add<Zafo::Canvas>("can" + p + "Titel", body, {left, 202, 129, 33}, this,
-                                             Zafo::AnchorLTR);
-  auto* title = controls_.Add<Zafo::Label>("lbl" + p + "Titel", header, {left, 202, 129, 33}, this,
-                                           Zafo::AnchorAll);
+  auto controlName = [panel](PanelPart part) {
+    return Zafo::PanelControlName(Zafo::PanelColorOf(panel, part));
+  };
+  auto* body = controls_.Add<Zafo::Canvas>(controlName(PanelPart::Haupt), this,
+                                           {left, 202, 129, 123}, this, Zafo::AnchorLT);
+  auto* header = controls_.Add<Zafo::Canvas>(controlName(PanelPart::Kopf), body,
+                                             {left, 202, 129, 33}, this, Zafo::AnchorLTR);
+  auto* title = controls_.Add<Zafo::Label>(controlName(PanelPart::Text), header,
+                                           {left, 202, 129, 33}, this, Zafo::AnchorAll);
   title->SetTextColor(0x000000);
   title->setFont(Zafo::SystemFont(16, true));
   title->setAlignment(Qt::AlignCenter);
   title->setText(p);
   title->setAttribute(Qt::WA_TranslucentBackground);
 
-  for (int i = 0; i < 3; ++i) {
-    auto* picker = controls_.Create<ColorSelectionDialog>(name(kRows[panel * 3 + i].picker), this);
+  // The panel's pickers, in the order of its rows.
+  for (int row = 0; row < kColorRows; ++row) {
+    if (PanelColorTable[row].panel != panel) continue;
+    auto* picker = controls_.Create<ColorSelectionDialog>(pickerName(row), this);
     picker->SetAllowAlpha(true);
     picker->SetOwner(this);
   }
 
-  const PaintMember bodyPaint = kBody[panel];
-  const PaintMember headerPaint = kHeader[panel];
-  const OpenMember titleOpening = kTitle[panel];
+  const PaintMember bodyPaint = kBody[int(panel)];
+  const PaintMember headerPaint = kHeader[int(panel)];
+  const OpenMember titleOpening = kTitle[int(panel)];
   body->Paint = [this, bodyPaint](Zafo::Canvas* c, QPainter& g, const QList<QRect>& a) {
     (this->*bodyPaint)(c, g, a);
   };
@@ -232,11 +235,10 @@ void conEinstellungen2::AddPanelPreview(int panel, int left) {
     (this->*headerPaint)(c, g, a);
   };
   title->Opening = [this, titleOpening](Zafo::Label* l) { (this->*titleOpening)(l); };
-  for (int i = 0; i < 3; ++i) {
-    const int row = panel * 3 + i;
-    connect(controls_.Get<ColorSelectionDialog>(name(kRows[row].picker)),
-            &ColorSelectionDialog::ColorSelected, this, kSelected[row]);
-  }
+  for (int row = 0; row < kColorRows; ++row)
+    if (PanelColorTable[row].panel == panel)
+      connect(controls_.Get<ColorSelectionDialog>(pickerName(row)),
+              &ColorSelectionDialog::ColorSelected, this, kSelected[row]);
 }
 
 // ---- Control accessors
@@ -384,11 +386,10 @@ void conEinstellungen2::lblBruttoTitel_Opening(Zafo::Label* l) {
 // ---- Colours
 
 void conEinstellungen2::PressColorButton(int row) {
-  const ColorRow& r = kRows[row];
-  Zafo::Color start = Zafo::CheckedApp().*r.property;
-  if ((start & 0x00FFFFFFu) == 0) start = defaultOf(r.part);
+  // The picker starts at the colour shown: the App colour, or the default when not set.
+  const Zafo::Color start = Zafo::EffectivePanelColor(PanelColorTable[row]);
   // Modal: a confirmed colour arrives through SelectColor before Show returns.
-  controls_.Get<ColorSelectionDialog>(name(r.picker))->Show(start, ColorPrompt);
+  controls_.Get<ColorSelectionDialog>(pickerName(row))->Show(start, ColorPrompt);
 }
 
 void conEinstellungen2::SelectColor(int row, Zafo::Color color) {
@@ -396,12 +397,9 @@ void conEinstellungen2::SelectColor(int row, Zafo::Color color) {
 }
 
 void conEinstellungen2::StoreColor(int row, Zafo::Color stored) {
-  const ColorRow& r = kRows[row];
-  Zafo::CheckedApp().*r.property = stored;
-  if (r.part == Part::Text)
-    controls_.Get<Zafo::Label>(name(r.preview))->SetTextColor(stored);
-  else
-    controls_.Get<Zafo::Canvas>(name(r.preview))->update();
+  const PanelColor& r = PanelColorTable[row];
+  Zafo::CheckedApp().*r.member = stored;
+  Zafo::ShowPanelColor(controls_, r);
 }
 
 void conEinstellungen2::btnNettoKopf_Pressed(DesktopPictureButton*) { PressColorButton(0); }
@@ -444,7 +442,7 @@ void conEinstellungen2::ColorPicker9_ColorSelected(ColorSelectionDialog*, Zafo::
 
 void conEinstellungen2::btnResetFarben_Pressed(DesktopCustomButton*) {
   // Every colour back to its part's default; the defaults themselves are stored.
-  for (int row = 0; row < 9; ++row) StoreColor(row, defaultOf(kRows[row].part));
+  for (int row = 0; row < kColorRows; ++row) StoreColor(row, PanelColorTable[row].defaultColor);
 }
 
 // ---- Switches

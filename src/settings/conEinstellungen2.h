@@ -14,6 +14,7 @@ class DesktopCustomRadioButton;
 class DesktopPictureButton;
 class QPainter;
 namespace Zafo {
+enum class Panel;
 class Canvas;
 class Label;
 class Rectangle;
@@ -116,9 +117,9 @@ class conEinstellungen2 : public SettingsPage {
   void CreateControls();
   void _CreateControls0();
   void _CreateControls1();
-  void AddPanelPreview(int panel, int left);
+  void AddPanelPreview(Zafo::Panel panel);
   void AddColorButton(int row);
-  // One of the nine colours (row 0..8: net, tax, gross; each header, title text, body).
+  // One of the panel colours, by its row in Zafo::PanelColorTable.
   void PressColorButton(int row);
   void SelectColor(int row, Zafo::Color color);
   // Stores the colour of the row in App and shows it in the row's preview.
