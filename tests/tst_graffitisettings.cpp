@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <csignal>
 
 #include "app/GraffitiSettings.h"
 #include "platform/services/Exceptions.h"
@@ -660,14 +661,22 @@ class TestGraffitiSettings : public QObject {
 
   // A disk that refuses bytes (full disk, quota, file-size limit) fails the save with an
   // Error and leaves the previous file exactly as it was, whether the new document fits the
-  // file's write buffer or not. The limit is set in a child process, as `ulimit -f` would.
+  // file's 16 KB write buffer or not. The limit is set in a child process, as `ulimit -f`
+  // would; the signal that comes with it (SIGXFSZ) reaches the child ignored, or at its
+  // default, which would end the process unless the program ignores it itself.
   void refusedBytesFailTheSaveAndKeepThePreviousFile_data() {
     QTest::addColumn<int>("valueLength");
-    QTest::newRow("small document") << 2000;
-    QTest::newRow("document larger than the write buffer") << 60000;
+    QTest::addColumn<bool>("signalIgnored");
+    // clang-format off
+    QTest::newRow("small document") << 2000 << true;
+    QTest::newRow("document larger than the write buffer") << 60000 << true;
+    QTest::newRow("small document, signal at its default") << 2000 << false;
+    QTest::newRow("larger document, signal at its default") << 60000 << false;
+    // clang-format on
   }
   void refusedBytesFailTheSaveAndKeepThePreviousFile() {
     QFETCH(int, valueLength);
+    QFETCH(bool, signalIgnored);
     QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
     {
       GraffitiSettings store{QFileInfo(settingsPath())};
@@ -678,6 +687,8 @@ class TestGraffitiSettings : public QObject {
     QVERIFY(!before.isEmpty());
 
     QProcess child;
+    child.setChildProcessModifier(
+        [signalIgnored] { ::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL); });
     child.start(writerProgram, {"--size-limit", QString::number(before.size() + 100),
                                 settingsPath(), "big", QString(valueLength, QLatin1Char('x'))});
     QVERIFY(child.waitForFinished(20000));

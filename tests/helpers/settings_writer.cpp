@@ -5,15 +5,16 @@
 //     file from a mix of two saves.
 //   zafo_settings_writer --size-limit <bytes> <file> <key> <value>
 //     Loads the file, then, with every file of the process limited to <bytes> (RLIMIT_FSIZE,
-//     SIGXFSZ ignored, as under `ulimit -f`), stores the value under the key, which saves.
-//     Prints each Error notification as "Error: <message>" on one line (CR LF as "\r\n").
+//     as under `ulimit -f`), stores the value under the key, which saves. The signal the
+//     system sends at the limit (SIGXFSZ) keeps the handling the process started with and
+//     the program's application object gives it. Prints each Error notification as
+//     "Error: <message>" on one line (CR LF as "\r\n").
 #include <sys/resource.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <csignal>
 #include <cstdio>
 
+#include "app/App.h"
 #include "app/GraffitiSettings.h"
 
 namespace {
@@ -40,7 +41,6 @@ int saveUnderSizeLimit(rlim_t limit, const QString& file, const QString& key,
         .replace(QLatin1String("\n"), QLatin1String("\\n"));
     std::printf("Error: %s\n", line.toUtf8().constData());
   };
-  std::signal(SIGXFSZ, SIG_IGN);
   rlimit limited{};
   getrlimit(RLIMIT_FSIZE, &limited);
   limited.rlim_cur = limit;
@@ -56,7 +56,12 @@ int saveUnderSizeLimit(rlim_t limit, const QString& file, const QString& key,
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The program's own application object, as the program starts: what it sets up for the
+  // whole process holds here too.
+  static char programName[] = "zafo_settings_writer";
+  static char* appArgs[] = {programName, nullptr};
+  static int appArgc = 1;
+  App app(appArgc, appArgs);
   if (argc == 6 && QByteArray(argv[1]) == "--size-limit")
     return saveUnderSizeLimit(rlim_t(QByteArray(argv[2]).toULongLong()),
                               QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),

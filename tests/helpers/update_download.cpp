@@ -1,5 +1,6 @@
 // Test helper: the update window of a process whose files the disk may refuse (its parent
-// sets a file-size limit, as `ulimit -f` does, with SIGXFSZ ignored).
+// may set a file-size limit, as `ulimit -f` does; the signal at the limit, SIGXFSZ, keeps
+// the handling the process started with and the program's application object gives it).
 //   zafo_update_download <base-address> <ca-file>
 // The update folder follows XDG_CACHE_HOME. The window looks for a new version at the
 // server; when it finds one, the download is started as by its button. Prints each message
