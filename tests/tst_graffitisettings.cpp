@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <csignal>
 
@@ -193,6 +194,66 @@ class TestGraffitiSettings : public QObject {
       store.Operator_LookupAssign("Name", "Zafo");
       QCOMPARE(ZafoTest::ReadSettingsFile(file).entries, (Entries{{"Name", "Zafo"}}));
     }
+  }
+
+  // A file above the cap (4 MiB; real files hold about 1 KB) is damaged even when it is a
+  // well-formed document: reported as such, renamed to "<file>.bad" instead of copied, and
+  // the store runs on its defaults. Reading stops at the cap, so a link to an endless device
+  // ends too. A file of exactly the cap still loads.
+  void aFileAboveTheCapIsDamaged_data() {
+    QTest::addColumn<qint64>("size");  // of a well-formed document; 0: a link to /dev/zero
+    QTest::addColumn<bool>("loads");
+    // clang-format off
+    QTest::newRow("at the cap") << qint64(4 << 20) << true;
+    QTest::newRow("one byte above the cap") << qint64((4 << 20) + 1) << false;
+    QTest::newRow("many times the cap") << qint64(64 << 20) << false;
+    QTest::newRow("link to /dev/zero") << qint64(0) << false;
+    // clang-format on
+  }
+  void aFileAboveTheCapIsDamaged() {
+    QFETCH(qint64, size);
+    QFETCH(bool, loads);
+    const QString file = settingsPath();
+    GraffitiSettings store{QFileInfo(file)};  // its own load creates the file
+    QVERIFY(QFile::remove(file));
+    QByteArray content;
+    if (size > 0) {
+      const QByteArray head = "<settings><setting namestring=\"Name\" valuestring=\"";
+      const QByteArray tail = "\"/></settings>";
+      content = head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+      QVERIFY(ZafoTest::WriteFile(file, content));
+    } else {
+      QVERIFY(QFile::link("/dev/zero", file));
+    }
+    QVERIFY(ZafoTest::WriteFile(file + ".bad", "an older damaged file"));
+
+    Reports reports;
+    reports.attach(store);
+    store.Load();
+    if (loads) {
+      QVERIFY(reports.errors().isEmpty());
+      QCOMPARE(store.Values->Count(), 1);
+      QCOMPARE(ZafoTest::ReadFile(file), content);
+      return;
+    }
+    const QString message =
+        "Could Not Load XML File: " + QDir::toNativeSeparators(file) +
+        "\r\n\r\nError: " + QString::number(QXmlStreamReader::PrematureEndOfDocumentError);
+    QCOMPARE(reports.errors(), QStringList{message});
+    QCOMPARE(reports.count("Log: " + message), 1);
+    QCOMPARE(store.Values->Count(), 0);
+    QVERIFY(!QFileInfo(file).exists() && !QFileInfo(file).isSymLink());
+    const QFileInfo kept(file + ".bad");
+    if (size > 0)
+      QCOMPARE(ZafoTest::ReadFile(kept.filePath()), content);
+    else
+      QCOMPARE(kept.symLinkTarget(), QStringLiteral("/dev/zero"));
+
+    // The next save writes a new file and leaves the kept one alone.
+    store.Operator_LookupAssign("Name", "Zafo");
+    QCOMPARE(ZafoTest::ReadSettingsFile(file).entries, (Entries{{"Name", "Zafo"}}));
+    QVERIFY(QFileInfo(kept.filePath()).isSymLink() == (size == 0));
+    if (size > 0) QCOMPARE(QFileInfo(kept.filePath()).size(), size);
   }
 
   void withoutHandlersFailuresStaySilent() {
