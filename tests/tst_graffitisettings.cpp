@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QXmlStreamReader>
@@ -764,6 +765,83 @@ class TestGraffitiSettings : public QObject {
     QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Zafo.xml"});  // no partial file left beside it
+  }
+
+  // The rename that puts a complete new file in place is what makes a save count, and the
+  // folder is synced after it, so a power cut cannot bring back the previous file. A rename
+  // the system refuses fails the save with one Error and leaves the previous file exactly
+  // as it was. The save runs in a child process under strace, which records the renames and
+  // syncs (with the paths of their file descriptors) and makes every rename fail with EIO
+  // where asked.
+  void theRenameCompletesTheSave_data() {
+    QTest::addColumn<bool>("renameFails");
+    // clang-format off
+    QTest::newRow("rename succeeds, folder synced after it") << false;
+    QTest::newRow("rename fails with EIO") << true;
+    // clang-format on
+  }
+  void theRenameCompletesTheSave() {
+    QFETCH(bool, renameFails);
+    QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    QVERIFY2(!strace.isEmpty(), "strace is missing (./zafo test installs it)");
+    {
+      GraffitiSettings store{QFileInfo(settingsPath())};
+      store.SetValue("Name", "Zafo");
+    }
+    const QByteArray before = ZafoTest::ReadFile(settingsPath());
+    QVERIFY(!before.isEmpty());
+
+    const QString trace = path("strace.log");
+    QStringList arguments{
+        "-f", "-y", "-qq", "-o", trace, "-e", "trace=rename,renameat,renameat2,fsync"};
+    if (renameFails)
+      arguments << "-e"
+                << "inject=rename,renameat,renameat2:error=EIO";
+    arguments << writerProgram << "--save" << settingsPath() << "settNetto"
+              << "False";
+    QProcess child;
+    // LeakSanitizer cannot stop a process that strace already traces.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    child.start(strace, arguments);
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+    const QStringList output =
+        QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList calls = QString::fromUtf8(ZafoTest::ReadFile(trace)).split('\n');
+    QVERIFY(QFile::remove(trace));
+
+    // The rename into the settings file's name, and the sync of its folder after it.
+    const QString target = '"' + settingsPath() + '"';
+    const QRegularExpression folderSync(
+        "fsync\\([0-9]+<" + QRegularExpression::escape(QDir(dir->path()).canonicalPath()) + ">\\)");
+    qsizetype renamed = -1, folderSynced = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+      if (calls[i].contains(QRegularExpression("rename(at2?)?\\(")) && calls[i].contains(target))
+        renamed = i;
+      else if (renamed >= 0 && folderSynced < 0 && folderSync.match(calls[i]).hasMatch())
+        folderSynced = i;
+    }
+    QVERIFY2(renamed >= 0, qPrintable(calls.join('\n')));
+
+    if (renameFails) {
+      const QString error =
+          "Error: Could Not Save XML File: " + QDir::toNativeSeparators(settingsPath()) +
+          "\\r\\n\\r\\nError: " + QString::number(QFileDevice::RenameError);
+      QCOMPARE(output, (QStringList{error, "done"}));
+      QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
+    } else {
+      QCOMPARE(output, QStringList{"done"});
+      QVERIFY2(folderSynced > renamed, qPrintable(calls.join('\n')));
+      QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries,
+               (Entries{{"Name", "Zafo"}, {"settNetto", "False"}}));
+    }
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Zafo.xml"});  // no temporary file left beside it
   }
 
   // A save whose document equals the file's bytes leaves the file alone, with the same log

@@ -8,7 +8,9 @@
 //     as under `ulimit -f`), stores the value under the key, which saves. The signal the
 //     system sends at the limit (SIGXFSZ) keeps the handling the process started with and
 //     the program's application object gives it. Prints each Error notification as
-//     "Error: <message>" on one line (CR LF as "\r\n").
+//     "Error: <message>" on one line (CR LF as "\r\n"), then "done".
+//   zafo_settings_writer --save <file> <key> <value>
+//     The same without a limit, for a test that runs the save under a system-call tracer.
 #include <sys/resource.h>
 
 #include <QFileInfo>
@@ -32,8 +34,9 @@ int saveForever(const QString& file, int keys) {
   }
 }
 
-int saveUnderSizeLimit(rlim_t limit, const QString& file, const QString& key,
-                       const QString& value) {
+// Loads the file and stores the value under the key, which saves; with a limit, every file
+// of the process is limited to that many bytes first (0: no limit).
+int saveOnce(rlim_t limit, const QString& file, const QString& key, const QString& value) {
   GraffitiSettings store{QFileInfo(file)};
   store.Error = [](GraffitiSettings*, const QString& message) {
     QString line = message;
@@ -44,7 +47,7 @@ int saveUnderSizeLimit(rlim_t limit, const QString& file, const QString& key,
   rlimit limited{};
   getrlimit(RLIMIT_FSIZE, &limited);
   limited.rlim_cur = limit;
-  if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
+  if (limit > 0 && setrlimit(RLIMIT_FSIZE, &limited) != 0) {
     std::perror("setrlimit");
     return 3;
   }
@@ -63,13 +66,16 @@ int main(int argc, char** argv) {
   static int appArgc = 1;
   App app(appArgc, appArgs);
   if (argc == 6 && QByteArray(argv[1]) == "--size-limit")
-    return saveUnderSizeLimit(rlim_t(QByteArray(argv[2]).toULongLong()),
-                              QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
-                              QString::fromLocal8Bit(argv[5]));
+    return saveOnce(rlim_t(QByteArray(argv[2]).toULongLong()), QString::fromLocal8Bit(argv[3]),
+                    QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+  if (argc == 5 && QByteArray(argv[1]) == "--save")
+    return saveOnce(0, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                    QString::fromLocal8Bit(argv[4]));
   if (argc == 3)
     return saveForever(QString::fromLocal8Bit(argv[1]), QString::fromLatin1(argv[2]).toInt());
   std::fprintf(stderr,
                "usage: zafo_settings_writer <file> <keys>\n"
-               "       zafo_settings_writer --size-limit <bytes> <file> <key> <value>\n");
+               "       zafo_settings_writer --size-limit <bytes> <file> <key> <value>\n"
+               "       zafo_settings_writer --save <file> <key> <value>\n");
   return 2;
 }
