@@ -443,8 +443,15 @@ void GraffitiSettings::Load() {
       errorCode = fileErrorCode(file, QFileDevice::OpenError);
     } else {
       // Reading stops one byte past the cap, also for a file whose size the system does
-      // not know (a device such as /dev/zero reports 0).
-      if (file.size() <= MaxFileBytes) bytes = file.read(MaxFileBytes + 1);
+      // not know (a device such as /dev/zero reports 0). It goes in pieces, so that a file
+      // of real size takes no more memory than its own bytes.
+      constexpr qint64 piece = 64 * 1024;
+      while (file.size() <= MaxFileBytes && bytes.size() <= MaxFileBytes &&
+             file.error() == QFileDevice::NoError) {
+        const QByteArray next = file.read(std::min(piece, MaxFileBytes + 1 - bytes.size()));
+        if (next.isEmpty()) break;
+        bytes += next;
+      }
       if (file.error() != QFileDevice::NoError)
         errorCode = int(file.error());
       else if (file.size() > MaxFileBytes || bytes.size() > MaxFileBytes)
