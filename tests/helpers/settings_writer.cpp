@@ -5,10 +5,10 @@
 //     file from a mix of two saves.
 //   zafo_settings_writer --size-limit <bytes> <file> <key> <value>
 //     Loads the file, then, with every file of the process limited to <bytes> (RLIMIT_FSIZE,
-//     as under `ulimit -f`), stores the value under the key, which saves. The signal the
-//     system sends at the limit (SIGXFSZ) keeps the handling the process started with and
-//     the program's application object gives it. Prints each Error notification as
-//     "Error: <message>" on one line (CR LF as "\r\n"), then "done".
+//     as under `ulimit -f`), stores the value under the key, which saves. The signal that
+//     comes with the limit (SIGXFSZ) is left to the program's application object, however
+//     the process was started. Prints each Error notification as "Error: <message>" on one
+//     line (CR LF as "\r\n"), then "done".
 //   zafo_settings_writer --save <file> <key> <value>
 //     The same without a limit, for a test that runs the save under a system-call tracer.
 #include <sys/resource.h>
