@@ -36,6 +36,29 @@ bool clickStars(GraffitiRating* rating, double value) {
   return false;
 }
 
+// The debug log's lines while it lives, each as the log shows it (formatted by the message
+// pattern in force).
+class DebugLogCapture {
+ public:
+  DebugLogCapture() {
+    lines().clear();
+    previous_ = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+          if (type == QtDebugMsg) lines() << qFormatLogMessage(type, context, message);
+        });
+  }
+  ~DebugLogCapture() { qInstallMessageHandler(previous_); }
+  DebugLogCapture(const DebugLogCapture&) = delete;
+  DebugLogCapture& operator=(const DebugLogCapture&) = delete;
+  static QStringList& lines() {
+    static QStringList list;
+    return list;
+  }
+
+ private:
+  QtMessageHandler previous_ = nullptr;
+};
+
 }  // namespace
 
 class TestFrmBewertung : public QObject {
@@ -202,12 +225,15 @@ class TestFrmBewertung : public QObject {
     QCOMPARE(main->GraffitiRating1()->Value(), -1.0);
     QFile::remove(settingsFile);
 
-    QTest::ignoreMessage(QtDebugMsg, "3.5");
-    if (byCloseBox)
-      w->close();
-    else
-      click(w->CustomButton1());
-    QTRY_VERIFY(w.isNull());
+    {
+      DebugLogCapture log;
+      if (byCloseBox)
+        w->close();
+      else
+        click(w->CustomButton1());
+      QTRY_VERIFY(w.isNull());
+      QCOMPARE(DebugLogCapture::lines(), QStringList{"3.5"});  // the text alone
+    }
     QCOMPARE(Zafo::App()->Bewertung, 3.5);
     QCOMPARE(main->GraffitiRating1()->Value(), 3.5);
     QCOMPARE(ZafoTest::SettingsValue(settingsFile, QStringLiteral("AppBewertung")).toDouble(), 3.5);
@@ -228,9 +254,12 @@ class TestFrmBewertung : public QObject {
     QVERIFY(opened.at(0).endsWith(QStringLiteral("Sterne:%200")));
     QVERIFY(opened.at(0).contains(
         QStringLiteral("&body=%0D%0A%0D%0A%0D%0AVer%C3%B6ffentlichung:%20KEINE")));
-    QTest::ignoreMessage(QtDebugMsg, "0");
-    w->reject();  // Escape
-    QTRY_VERIFY(w.isNull());
+    {
+      DebugLogCapture log;
+      w->reject();  // Escape
+      QTRY_VERIFY(w.isNull());
+      QCOMPARE(DebugLogCapture::lines(), QStringList{"0"});
+    }
     QCOMPARE(main->GraffitiRating1()->Value(), 0.0);
     QCOMPARE(main->GraffitiRating1()->DisplayText(), QStringLiteral("0 Sterne"));
   }

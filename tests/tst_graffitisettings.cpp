@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QXmlStreamReader>
 #include <QtTest>
+#include <csignal>
 
 #include "app/GraffitiSettings.h"
 #include "platform/services/Exceptions.h"
@@ -192,6 +195,66 @@ class TestGraffitiSettings : public QObject {
       store.Operator_LookupAssign("Name", "Zafo");
       QCOMPARE(ZafoTest::ReadSettingsFile(file).entries, (Entries{{"Name", "Zafo"}}));
     }
+  }
+
+  // A file above the cap (4 MiB; real files hold about 1 KB) is damaged even when it is a
+  // well-formed document: reported as such, renamed to "<file>.bad" instead of copied, and
+  // the store runs on its defaults. Reading stops at the cap, so a link to an endless device
+  // ends too. A file of exactly the cap still loads.
+  void aFileAboveTheCapIsDamaged_data() {
+    QTest::addColumn<qint64>("size");  // of a well-formed document; 0: a link to /dev/zero
+    QTest::addColumn<bool>("loads");
+    // clang-format off
+    QTest::newRow("at the cap") << qint64(4 << 20) << true;
+    QTest::newRow("one byte above the cap") << qint64((4 << 20) + 1) << false;
+    QTest::newRow("many times the cap") << qint64(64 << 20) << false;
+    QTest::newRow("link to /dev/zero") << qint64(0) << false;
+    // clang-format on
+  }
+  void aFileAboveTheCapIsDamaged() {
+    QFETCH(qint64, size);
+    QFETCH(bool, loads);
+    const QString file = settingsPath();
+    GraffitiSettings store{QFileInfo(file)};  // its own load creates the file
+    QVERIFY(QFile::remove(file));
+    QByteArray content;
+    if (size > 0) {
+      const QByteArray head = "<settings><setting namestring=\"Name\" valuestring=\"";
+      const QByteArray tail = "\"/></settings>";
+      content = head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+      QVERIFY(ZafoTest::WriteFile(file, content));
+    } else {
+      QVERIFY(QFile::link("/dev/zero", file));
+    }
+    QVERIFY(ZafoTest::WriteFile(file + ".bad", "an older damaged file"));
+
+    Reports reports;
+    reports.attach(store);
+    store.Load();
+    if (loads) {
+      QVERIFY(reports.errors().isEmpty());
+      QCOMPARE(store.Values->Count(), 1);
+      QCOMPARE(ZafoTest::ReadFile(file), content);
+      return;
+    }
+    const QString message =
+        "Could Not Load XML File: " + QDir::toNativeSeparators(file) +
+        "\r\n\r\nError: " + QString::number(QXmlStreamReader::PrematureEndOfDocumentError);
+    QCOMPARE(reports.errors(), QStringList{message});
+    QCOMPARE(reports.count("Log: " + message), 1);
+    QCOMPARE(store.Values->Count(), 0);
+    QVERIFY(!QFileInfo(file).exists() && !QFileInfo(file).isSymLink());
+    const QFileInfo kept(file + ".bad");
+    if (size > 0)
+      QCOMPARE(ZafoTest::ReadFile(kept.filePath()), content);
+    else
+      QCOMPARE(kept.symLinkTarget(), QStringLiteral("/dev/zero"));
+
+    // The next save writes a new file and leaves the kept one alone.
+    store.Operator_LookupAssign("Name", "Zafo");
+    QCOMPARE(ZafoTest::ReadSettingsFile(file).entries, (Entries{{"Name", "Zafo"}}));
+    QVERIFY(QFileInfo(kept.filePath()).isSymLink() == (size == 0));
+    if (size > 0) QCOMPARE(QFileInfo(kept.filePath()).size(), size);
   }
 
   void withoutHandlersFailuresStaySilent() {
@@ -660,14 +723,22 @@ class TestGraffitiSettings : public QObject {
 
   // A disk that refuses bytes (full disk, quota, file-size limit) fails the save with an
   // Error and leaves the previous file exactly as it was, whether the new document fits the
-  // file's write buffer or not. The limit is set in a child process, as `ulimit -f` would.
+  // file's 16 KB write buffer or not. The limit is set in a child process, as `ulimit -f`
+  // would; the signal that comes with it (SIGXFSZ) reaches the child ignored, or at its
+  // default, which would end the process unless the program ignores it itself.
   void refusedBytesFailTheSaveAndKeepThePreviousFile_data() {
     QTest::addColumn<int>("valueLength");
-    QTest::newRow("small document") << 2000;
-    QTest::newRow("document larger than the write buffer") << 60000;
+    QTest::addColumn<bool>("signalIgnored");
+    // clang-format off
+    QTest::newRow("small document") << 2000 << true;
+    QTest::newRow("document larger than the write buffer") << 60000 << true;
+    QTest::newRow("small document, signal at its default") << 2000 << false;
+    QTest::newRow("larger document, signal at its default") << 60000 << false;
+    // clang-format on
   }
   void refusedBytesFailTheSaveAndKeepThePreviousFile() {
     QFETCH(int, valueLength);
+    QFETCH(bool, signalIgnored);
     QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
     {
       GraffitiSettings store{QFileInfo(settingsPath())};
@@ -678,6 +749,8 @@ class TestGraffitiSettings : public QObject {
     QVERIFY(!before.isEmpty());
 
     QProcess child;
+    child.setChildProcessModifier(
+        [signalIgnored] { ::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL); });
     child.start(writerProgram, {"--size-limit", QString::number(before.size() + 100),
                                 settingsPath(), "big", QString(valueLength, QLatin1Char('x'))});
     QVERIFY(child.waitForFinished(20000));
@@ -692,6 +765,83 @@ class TestGraffitiSettings : public QObject {
     QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Zafo.xml"});  // no partial file left beside it
+  }
+
+  // The rename that puts a complete new file in place is what makes a save count, and the
+  // folder is synced after it, so a power cut cannot bring back the previous file. A rename
+  // the system refuses fails the save with one Error and leaves the previous file exactly
+  // as it was. The save runs in a child process under strace, which records the renames and
+  // syncs (with the paths of their file descriptors) and makes every rename fail with EIO
+  // where asked.
+  void theRenameCompletesTheSave_data() {
+    QTest::addColumn<bool>("renameFails");
+    // clang-format off
+    QTest::newRow("rename succeeds, folder synced after it") << false;
+    QTest::newRow("rename fails with EIO") << true;
+    // clang-format on
+  }
+  void theRenameCompletesTheSave() {
+    QFETCH(bool, renameFails);
+    QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    QVERIFY2(!strace.isEmpty(), "strace is missing (./zafo test installs it)");
+    {
+      GraffitiSettings store{QFileInfo(settingsPath())};
+      store.SetValue("Name", "Zafo");
+    }
+    const QByteArray before = ZafoTest::ReadFile(settingsPath());
+    QVERIFY(!before.isEmpty());
+
+    const QString trace = path("strace.log");
+    QStringList arguments{
+        "-f", "-y", "-qq", "-o", trace, "-e", "trace=rename,renameat,renameat2,fsync"};
+    if (renameFails)
+      arguments << "-e"
+                << "inject=rename,renameat,renameat2:error=EIO";
+    arguments << writerProgram << "--save" << settingsPath() << "settNetto"
+              << "False";
+    QProcess child;
+    // LeakSanitizer cannot stop a process that strace already traces.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    child.start(strace, arguments);
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+    const QStringList output =
+        QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList calls = QString::fromUtf8(ZafoTest::ReadFile(trace)).split('\n');
+    QVERIFY(QFile::remove(trace));
+
+    // The rename into the settings file's name, and the sync of its folder after it.
+    const QString target = '"' + settingsPath() + '"';
+    const QRegularExpression folderSync(
+        "fsync\\([0-9]+<" + QRegularExpression::escape(QDir(dir->path()).canonicalPath()) + ">\\)");
+    qsizetype renamed = -1, folderSynced = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+      if (calls[i].contains(QRegularExpression("rename(at2?)?\\(")) && calls[i].contains(target))
+        renamed = i;
+      else if (renamed >= 0 && folderSynced < 0 && folderSync.match(calls[i]).hasMatch())
+        folderSynced = i;
+    }
+    QVERIFY2(renamed >= 0, qPrintable(calls.join('\n')));
+
+    if (renameFails) {
+      const QString error =
+          "Error: Could Not Save XML File: " + QDir::toNativeSeparators(settingsPath()) +
+          "\\r\\n\\r\\nError: " + QString::number(QFileDevice::RenameError);
+      QCOMPARE(output, (QStringList{error, "done"}));
+      QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
+    } else {
+      QCOMPARE(output, QStringList{"done"});
+      QVERIFY2(folderSynced > renamed, qPrintable(calls.join('\n')));
+      QCOMPARE(ZafoTest::ReadSettingsFile(settingsPath()).entries,
+               (Entries{{"Name", "Zafo"}, {"settNetto", "False"}}));
+    }
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Zafo.xml"});  // no temporary file left beside it
   }
 
   // A save whose document equals the file's bytes leaves the file alone, with the same log

@@ -1,7 +1,7 @@
 // The ways out where nobody answers a box: SIGTERM, SIGINT, SIGHUP and the end of the
-// desktop session. Each runs the program as a separate process with its own settings
-// folder, changes the rating in the main window, ends it that way, and finds the rating
-// saved and exit code 0.
+// desktop session (its quit request, and its request to save first). Each runs the program
+// as a separate process with its own settings folder, changes the rating in the main window
+// (shown or hidden), ends it that way, and finds the rating saved and exit code 0.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -74,12 +74,18 @@ class TestQuitSignals : public QObject {
   void theRatingIsSavedOnEveryWayOut_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QStringList>("options");
+    // clang-format off
     QTest::newRow("SIGTERM") << int(SIGTERM) << QStringList();
     QTest::newRow("SIGINT") << int(SIGINT) << QStringList();
     QTest::newRow("SIGHUP") << int(SIGHUP) << QStringList();
     // A second signal while the first one's shutdown runs: the routine runs once.
     QTest::newRow("SIGTERM twice") << int(SIGTERM) << QStringList{"signal-while-closing"};
     QTest::newRow("session end") << 0 << QStringList{"session-end"};
+    QTest::newRow("session's request to save") << 0 << QStringList{"commit-data"};
+    // The main window is closed, and so saves, also while it is hidden.
+    QTest::newRow("SIGTERM, main window hidden") << int(SIGTERM) << QStringList{"hidden"};
+    QTest::newRow("session end, main window hidden") << 0 << QStringList{"hidden", "session-end"};
+    // clang-format on
   }
   void theRatingIsSavedOnEveryWayOut() {
     QFETCH(int, signal);
@@ -101,8 +107,11 @@ class TestQuitSignals : public QObject {
   void aFailedSaveNobodyAnswersGoesToTheLog_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QStringList>("options");
+    // clang-format off
     QTest::newRow("SIGTERM") << int(SIGTERM) << QStringList{"unwritable"};
     QTest::newRow("session end") << 0 << QStringList{"unwritable", "session-end"};
+    QTest::newRow("session's request to save") << 0 << QStringList{"unwritable", "commit-data"};
+    // clang-format on
   }
   void aFailedSaveNobodyAnswersGoesToTheLog() {
     QFETCH(int, signal);

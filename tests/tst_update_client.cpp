@@ -299,26 +299,26 @@ class TestUpdateClient : public QObject {
     QVERIFY(!c->IsBusy());
   }
 
-  // The disk refuses the file: a file-size limit (as `ulimit -f` sets it, with SIGXFSZ
-  // ignored so that the write fails instead of ending the process) stands for a full disk
-  // or a quota. The update window in a child process under that limit reports the failed
-  // search or download with the reason, keeps no file and offers no installer.
+  // The disk refuses the file: a file-size limit (as `ulimit -f` sets it) stands for a full
+  // disk or a quota. The update window in a child process under that limit reports the
+  // failed search or download with the reason, keeps no file and offers no installer. The
+  // signal that comes with the limit (SIGXFSZ) reaches the child ignored, or at its default,
+  // which would end the process unless the program ignores it itself.
   void refusedWritesFailTheTransfer_data() {
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<int>("installerBytes");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("file");
-    QTest::newRow("version file") << qint64(4) << 100
-                                  << "Die Suche nach einer neuen Version ist fehlgeschlagen."
-                                  << "jusk_zafo2.txt";
-    QTest::newRow("installer, its last bytes")
-        << qint64(4096) << 10000 << "Der Download ist fehlgeschlagen."
-        << "zafo_setup.exe";
-    QTest::newRow("installer, in the middle")
-        << qint64(65536) << 300000 << "Der Download ist fehlgeschlagen."
-        << "zafo_setup.exe";
-    QTest::newRow("signature") << qint64(200) << 100 << "Der Download ist fehlgeschlagen."
-                               << "zafo_setup.exe.minisig";
+    QTest::addColumn<bool>("signalIgnored");
+    const QString search = "Die Suche nach einer neuen Version ist fehlgeschlagen.";
+    const QString download = "Der Download ist fehlgeschlagen.";
+    // clang-format off
+    QTest::newRow("version file") << qint64(4) << 100 << search << "jusk_zafo2.txt" << true;
+    QTest::newRow("installer, its last bytes") << qint64(4096) << 10000 << download << "zafo_setup.exe" << true;
+    QTest::newRow("installer, in the middle") << qint64(65536) << 300000 << download << "zafo_setup.exe" << true;
+    QTest::newRow("signature") << qint64(200) << 100 << download << "zafo_setup.exe.minisig" << true;
+    QTest::newRow("installer, signal at its default") << qint64(65536) << 300000 << download << "zafo_setup.exe" << false;
+    // clang-format on
   }
 
   void refusedWritesFailTheTransfer() {
@@ -326,6 +326,7 @@ class TestUpdateClient : public QObject {
     QFETCH(int, installerBytes);
     QFETCH(QString, message);
     QFETCH(QString, file);
+    QFETCH(bool, signalIgnored);
     QTemporaryDir dir;
     const QString installer = dir.filePath("zafo_setup.exe");
     QVERIFY(WriteFile(installer, QByteArray(installerBytes, 'i')));
@@ -336,8 +337,8 @@ class TestUpdateClient : public QObject {
     server_->Set("/zafo_setup.exe.minisig", ReadFile(installer + ".minisig"));
 
     QString out;
-    runUpdateWindow(ZAFO_UPDATE_DOWNLOAD_HELPER, dir.path(), &out, [limit] {
-      ::signal(SIGXFSZ, SIG_IGN);
+    runUpdateWindow(ZAFO_UPDATE_DOWNLOAD_HELPER, dir.path(), &out, [limit, signalIgnored] {
+      ::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL);
       const rlimit size{rlim_t(limit), rlim_t(limit)};
       ::setrlimit(RLIMIT_FSIZE, &size);
     });

@@ -6,6 +6,10 @@
 #include <QThreadPool>
 #include <QTranslator>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 #include "BuildConfig.h"
 #include "app/MainMenuBar.h"
 #include "platform/services/ApplicationStyle.h"
@@ -20,6 +24,13 @@ namespace {
 }
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
+#ifdef Q_OS_UNIX
+  // A file-size limit (`ulimit -f`) must fail the write, not end the program: with SIGXFSZ
+  // at its default the first save beyond the limit would kill the process and lose the
+  // session's changes. Ignored, the write fails with EFBIG, which the saves and downloads
+  // report as any other refused write.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   // The font configuration loads while the rest of the application object and the main
   // window's toolbar are made; the first text field waits for it.
   Zafo::StartFontConfigurationPreload();

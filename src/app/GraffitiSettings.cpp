@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -60,6 +62,10 @@ QString attribute(const QXmlStreamAttributes& attributes, QLatin1StringView name
   return attributes.hasAttribute(name) ? attributes.value(name).toString() : QString();
 }
 
+// A settings file holds about 1 KB; one above this size is treated as damaged, so that a huge
+// or endless file neither fills the memory nor is written back whole.
+constexpr qint64 MaxFileBytes = qint64(4) << 20;
+
 int fileErrorCode(const QFileDevice& file, QFileDevice::FileError fallback) {
   return int(file.error() != QFileDevice::NoError ? file.error() : fallback);
 }
@@ -97,6 +103,21 @@ int replaceFile(const QString& filePath, const QByteArray& bytes) {
   if (!file.commit()) return fileErrorCode(file, QFileDevice::WriteError);
   syncFolder(QFileInfo(filePath).absolutePath());
   return 0;
+}
+
+// Moves the file (or the link itself) to its new name, replacing a file there. Never copies:
+// QFile::rename falls back to copying the content, which for a link to an endless device
+// would never end.
+bool renameInPlace(const QString& from, const QString& to) {
+#ifdef Q_OS_WIN
+  const std::filesystem::path source(from.toStdWString()), target(to.toStdWString());
+#else
+  const std::filesystem::path source(QFile::encodeName(from).toStdString()),
+      target(QFile::encodeName(to).toStdString());
+#endif
+  std::error_code error;
+  std::filesystem::rename(source, target, error);
+  return !error;
 }
 
 // Whether the file exists and holds exactly these bytes.
@@ -415,15 +436,35 @@ void GraffitiSettings::Load() {
   int errorCode = 0;
   QByteArray bytes;
   bool readWhole = false;
+  bool tooLarge = false;
   {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
       errorCode = fileErrorCode(file, QFileDevice::OpenError);
     } else {
-      bytes = file.readAll();
-      if (file.error() != QFileDevice::NoError) errorCode = int(file.error());
-      readWhole = errorCode == 0;
+      // Reading stops one byte past the cap, also for a file whose size the system does
+      // not know (a device such as /dev/zero reports 0). It goes in pieces, so that a file
+      // of real size takes no more memory than its own bytes.
+      constexpr qint64 piece = 64 * 1024;
+      while (file.size() <= MaxFileBytes && bytes.size() <= MaxFileBytes &&
+             file.error() == QFileDevice::NoError) {
+        const QByteArray next = file.read(std::min(piece, MaxFileBytes + 1 - bytes.size()));
+        if (next.isEmpty()) break;
+        bytes += next;
+      }
+      if (file.error() != QFileDevice::NoError)
+        errorCode = int(file.error());
+      else if (file.size() > MaxFileBytes || bytes.size() > MaxFileBytes)
+        tooLarge = true;
+      readWhole = errorCode == 0 && !tooLarge;
     }
+  }
+  if (tooLarge) {
+    // No document ends within the cap: damaged like a cut-off file. It is not read whole
+    // for a copy; the file itself becomes the kept copy.
+    bytes.clear();
+    errorCode = int(QXmlStreamReader::PrematureEndOfDocumentError);
+    renameInPlace(filePath, filePath + QStringLiteral(".bad"));
   }
   if (readWhole) {
     QXmlStreamReader reader(bytes);

@@ -8,8 +8,10 @@
 // failed or interrupted save leaves the previous file as it was, and every failed save
 // raises Error once; the store goes on working from memory. A save that would write the
 // bytes the file already holds leaves the file alone. A file that fails to load is kept
-// beside it as "<file>.bad" (replacing an older copy) before a later save replaces it. The
-// folder of a missing file is created.
+// beside it as "<file>.bad" (replacing an older copy) before a later save replaces it. A
+// file above 4 MiB (real ones hold about 1 KB) fails to load the same way: reading stops at
+// that size, and the file itself is renamed to "<file>.bad". The folder of a missing file is
+// created.
 //
 // Many changes can be written with one save: open a SaveBatch (or call BeginBatch and
 // EndBatch); the saves that changes would run while it is open are run once at its end.

@@ -246,7 +246,10 @@ void frmBewertung::Event_Closing() {
     main->GraffitiRating1()->SetValue(a.Bewertung);
     main->SettingsSpeichern();
   }
-  qCDebug(lcRating).noquote() << Zafo::RatingText(a.Bewertung);
+  // The bare rating text, as the settings log writes its lines: the message format puts a
+  // category's name in front of every line but the default category's. The rating category
+  // still decides whether the line is written.
+  if (lcRating().isDebugEnabled()) qDebug().noquote() << Zafo::RatingText(a.Bewertung);
 }
 
 void frmBewertung::done(int result) {

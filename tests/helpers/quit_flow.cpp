@@ -2,14 +2,19 @@
 // rating; then the program waits for the end the test chooses. Prints "ready" once the
 // rating is set, each message box text as "box: ...", and the exit code at the end.
 //
-//   zafo_quit_flow [unwritable] [signal-while-closing] [session-end]
+//   zafo_quit_flow [unwritable] [hidden] [signal-while-closing] [session-end] [commit-data]
 //
 // unwritable: the settings file is replaced by a folder before "ready", so the save at
-// quit fails. signal-while-closing: a second SIGTERM arrives while the main window closes.
-// session-end: the desktop session ends (the application gets Qt's quit request).
+// quit fails. hidden: the main window is hidden before "ready" (as while the compact
+// window is shown). signal-while-closing: a second SIGTERM arrives while the main window
+// closes. session-end: the desktop session ends (the application gets Qt's quit request).
+// commit-data: the session manager asks the application to save its data before the
+// session ends (Qt's commitDataRequest with the application's session manager).
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -55,10 +60,23 @@ void rateFourStars() {
     QFile::remove(file);
     QDir().mkpath(file + "/in-the-way");
   }
+  if (has("hidden")) w->hide();
   if (has("signal-while-closing")) w->installEventFilter(new SignalOnClose(w));
   std::printf("ready\n");
   std::fflush(stdout);
   if (has("session-end")) QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+  if (has("commit-data")) {
+    // Qt makes the application's session manager with the application object as its parent;
+    // the session manager's request to save arrives as this signal.
+    auto* gui = qobject_cast<QGuiApplication*>(qApp);
+    QSessionManager* manager = gui->findChild<QSessionManager*>();
+    if (!manager) {
+      std::printf("no session manager\n");
+      std::fflush(stdout);
+      return;
+    }
+    QTimer::singleShot(0, gui, [gui, manager] { emit gui->commitDataRequest(*manager); });
+  }
 }
 
 }  // namespace

@@ -5,15 +5,18 @@
 //     file from a mix of two saves.
 //   zafo_settings_writer --size-limit <bytes> <file> <key> <value>
 //     Loads the file, then, with every file of the process limited to <bytes> (RLIMIT_FSIZE,
-//     SIGXFSZ ignored, as under `ulimit -f`), stores the value under the key, which saves.
-//     Prints each Error notification as "Error: <message>" on one line (CR LF as "\r\n").
+//     as under `ulimit -f`), stores the value under the key, which saves. The signal that
+//     comes with the limit (SIGXFSZ) is left to the program's application object, however
+//     the process was started. Prints each Error notification as "Error: <message>" on one
+//     line (CR LF as "\r\n"), then "done".
+//   zafo_settings_writer --save <file> <key> <value>
+//     The same without a limit, for a test that runs the save under a system-call tracer.
 #include <sys/resource.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <csignal>
 #include <cstdio>
 
+#include "app/App.h"
 #include "app/GraffitiSettings.h"
 
 namespace {
@@ -31,8 +34,9 @@ int saveForever(const QString& file, int keys) {
   }
 }
 
-int saveUnderSizeLimit(rlim_t limit, const QString& file, const QString& key,
-                       const QString& value) {
+// Loads the file and stores the value under the key, which saves; with a limit, every file
+// of the process is limited to that many bytes first (0: no limit).
+int saveOnce(rlim_t limit, const QString& file, const QString& key, const QString& value) {
   GraffitiSettings store{QFileInfo(file)};
   store.Error = [](GraffitiSettings*, const QString& message) {
     QString line = message;
@@ -40,11 +44,10 @@ int saveUnderSizeLimit(rlim_t limit, const QString& file, const QString& key,
         .replace(QLatin1String("\n"), QLatin1String("\\n"));
     std::printf("Error: %s\n", line.toUtf8().constData());
   };
-  std::signal(SIGXFSZ, SIG_IGN);
   rlimit limited{};
   getrlimit(RLIMIT_FSIZE, &limited);
   limited.rlim_cur = limit;
-  if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
+  if (limit > 0 && setrlimit(RLIMIT_FSIZE, &limited) != 0) {
     std::perror("setrlimit");
     return 3;
   }
@@ -56,15 +59,23 @@ int saveUnderSizeLimit(rlim_t limit, const QString& file, const QString& key,
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The program's own application object, as the program starts: what it sets up for the
+  // whole process holds here too.
+  static char programName[] = "zafo_settings_writer";
+  static char* appArgs[] = {programName, nullptr};
+  static int appArgc = 1;
+  App app(appArgc, appArgs);
   if (argc == 6 && QByteArray(argv[1]) == "--size-limit")
-    return saveUnderSizeLimit(rlim_t(QByteArray(argv[2]).toULongLong()),
-                              QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
-                              QString::fromLocal8Bit(argv[5]));
+    return saveOnce(rlim_t(QByteArray(argv[2]).toULongLong()), QString::fromLocal8Bit(argv[3]),
+                    QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+  if (argc == 5 && QByteArray(argv[1]) == "--save")
+    return saveOnce(0, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                    QString::fromLocal8Bit(argv[4]));
   if (argc == 3)
     return saveForever(QString::fromLocal8Bit(argv[1]), QString::fromLatin1(argv[2]).toInt());
   std::fprintf(stderr,
                "usage: zafo_settings_writer <file> <keys>\n"
-               "       zafo_settings_writer --size-limit <bytes> <file> <key> <value>\n");
+               "       zafo_settings_writer --size-limit <bytes> <file> <key> <value>\n"
+               "       zafo_settings_writer --save <file> <key> <value>\n");
   return 2;
 }

@@ -1,5 +1,6 @@
 // Test helper: the update window of a process whose files the disk may refuse (its parent
-// sets a file-size limit, as `ulimit -f` does, with SIGXFSZ ignored).
+// may set a file-size limit, as `ulimit -f` does; the signal that comes with the limit,
+// SIGXFSZ, is left to the program's application object, however the process was started).
 //   zafo_update_download <base-address> <ca-file>
 // The update folder follows XDG_CACHE_HOME. The window looks for a new version at the
 // server; when it finds one, the download is started as by its button. Prints each message
