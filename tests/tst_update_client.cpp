@@ -355,13 +355,23 @@ class TestUpdateClient : public QObject {
     QVERIFY2(lines.contains("files "), qPrintable(out));  // nothing kept, nothing half-written
   }
 
-  // The transfers run in the network module beside the program. A program without it
-  // says so in the update window's one message, starts nothing and goes on.
+  // The transfers run in the network module beside the program. A program without it, or
+  // with a module of another version, says so in the update window's one message, starts
+  // nothing and goes on.
+  void withoutTheNetworkModuleTheUpdateWindowSaysSo_data() {
+    QTest::addColumn<QString>("module");  // copied beside the program as the network module
+    // clang-format off
+    QTest::newRow("none") << QString();
+    QTest::newRow("another version") << QString(ZAFO_STALE_MODULE);
+    // clang-format on
+  }
   void withoutTheNetworkModuleTheUpdateWindowSaysSo() {
+    QFETCH(QString, module);
     server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
     QTemporaryDir dir;
     const QString program = dir.filePath("zafo_update_download");
     QVERIFY(QFile::copy(ZAFO_UPDATE_DOWNLOAD_HELPER, program));
+    if (!module.isEmpty()) QVERIFY(QFile::copy(module, dir.filePath("libzafo_network.so")));
 
     QString out;
     runUpdateWindow(program, dir.path(), &out);

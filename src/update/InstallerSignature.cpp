@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QList>
 
-#include "update/NetworkModule.h"
+#include "update/NetworkAccess.h"
 #include "update/VersionRule.h"
 
 namespace Zafo {
@@ -26,10 +26,6 @@ QByteArray decodeBase64(const QByteArray& text) {
   return result ? *result : QByteArray();
 }
 
-const unsigned char* bytes(const QByteArray& a) {
-  return reinterpret_cast<const unsigned char*>(a.constData());
-}
-
 struct PublicKey {
   QByteArray keyId;
   QByteArray key;  // Ed25519PublicKeyBytes
@@ -44,28 +40,25 @@ std::optional<PublicKey> decodePublicKey(const QString& base64) {
 }
 
 // The file's BLAKE2b-512 hash, read in pieces; nothing with the reason when it cannot be read.
-std::optional<QByteArray> fileHash(const NetworkModule& crypto, const QString& filePath,
+std::optional<QByteArray> fileHash(NetworkModule& crypto, const QString& filePath,
                                    QString* problem) {
   QFile file(filePath);
   if (!file.open(QIODevice::ReadOnly)) {
     *problem = file.errorString();
     return std::nullopt;
   }
-  void* state = crypto.hashBegin();
-  QByteArray hash(qsizetype(Blake2b512Bytes), Qt::Uninitialized);
+  const std::unique_ptr<Hash> hash = crypto.NewHash();
   QByteArray chunk(1 << 16, Qt::Uninitialized);
   for (;;) {
     const qint64 n = file.read(chunk.data(), chunk.size());
     if (n < 0) {
       *problem = file.errorString();
-      crypto.hashFinish(state, reinterpret_cast<unsigned char*>(hash.data()));
       return std::nullopt;
     }
     if (n == 0) break;
-    crypto.hashUpdate(state, bytes(chunk), std::size_t(n));
+    hash->Update(QByteArrayView(chunk).first(n));
   }
-  crypto.hashFinish(state, reinterpret_cast<unsigned char*>(hash.data()));
-  return hash;
+  return hash->Final();
 }
 
 }  // namespace
@@ -112,8 +105,8 @@ SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& 
     return refused(
         QStringLiteral("Dieses Programm kennt keinen Herausgeber-Schlüssel und startet darum kein "
                        "heruntergeladenes Installationsprogramm."));
-  const NetworkModule& crypto = LoadedNetworkModule();
-  if (!crypto.Complete() || crypto.cryptoInit() != 0)
+  NetworkModule* const crypto = LoadedNetworkModule().module;
+  if (!crypto || !crypto->CryptoReady())
     return refused(QStringLiteral("Die Signaturprüfung ist nicht verfügbar."));
 
   QList<PublicKey> keys;
@@ -143,14 +136,13 @@ SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& 
         "Das Installationsprogramm ist nicht mit dem Schlüssel des Herausgebers signiert."));
 
   QString readProblem;
-  const std::optional<QByteArray> hash = fileHash(crypto, filePath, &readProblem);
+  const std::optional<QByteArray> hash = fileHash(*crypto, filePath, &readProblem);
   if (!hash)
     return refused(
         QStringLiteral("Das Installationsprogramm kann nicht gelesen werden: %1").arg(readProblem));
   const PublicKey* signer = nullptr;
   for (const PublicKey& key : candidates)
-    if (crypto.verify(bytes(sig->signature), bytes(*hash), std::size_t(hash->size()),
-                      bytes(key.key)) == 0) {
+    if (crypto->Verify(sig->signature, *hash, key.key)) {
       signer = &key;
       break;
     }
@@ -160,8 +152,7 @@ SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& 
         "stammt nicht vom Herausgeber."));
 
   const QByteArray signedComment = sig->signature + sig->trustedComment;
-  if (crypto.verify(bytes(sig->globalSignature), bytes(signedComment),
-                    std::size_t(signedComment.size()), bytes(signer->key)) != 0)
+  if (!crypto->Verify(sig->globalSignature, signedComment, signer->key))
     return refused(invalidSignature());
 
   // The comment is the publisher's own word now: it must name this very installer.

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "platform/services/Exceptions.h"
-#include "update/NetworkModule.h"
+#include "update/NetworkAccess.h"
 #include "update/UpdateServer.h"
 
 namespace {
@@ -64,11 +64,11 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
         QStringLiteral("\"%1\" ist kein gültiger Dateiname.").arg(fileName));
 
   if (!session_) {
-    const Zafo::NetworkModule& network = Zafo::LoadedNetworkModule();
+    const Zafo::NetworkAccess& network = Zafo::LoadedNetworkModule();
     if (!network.Complete())
       throw Zafo::IOException(
           QStringLiteral("Die Netzwerkfunktionen sind nicht verfügbar: %1").arg(network.problem));
-    session_.reset(network.newHttpsSession());
+    session_ = network.module->NewHttpsSession();
   }
 
   const QString target = FilePath(fileName);
@@ -91,7 +91,7 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
   written_ = 0;
   statusChecked_ = false;
   // Every redirect is checked by TransferRedirected before it is followed.
-  transfer_.reset(session_->Get(address, anchors_, timeoutMs_, this));
+  transfer_ = session_->Get(address, anchors_, timeoutMs_, this);
   if (deadlineMs > 0) deadline_->start(deadlineMs);
   return true;
 }

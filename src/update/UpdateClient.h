@@ -16,7 +16,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "update/NetworkModuleInterface.h"
+#include "platform/modules/NetworkModuleInterface.h"
 #include "update/UpdateServer.h"
 
 class QSaveFile;

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <optional>
 
-#include "update/NetworkModuleInterface.h"
+#include "platform/modules/NetworkModuleInterface.h"
 #include "update/UpdateFolder.h"
 
 namespace Zafo {

@@ -10,7 +10,7 @@
 #include <QSslConfiguration>
 #include <QStringList>
 
-#include "update/NetworkModuleInterface.h"
+#include "platform/modules/NetworkModuleInterface.h"
 
 namespace {
 
@@ -93,8 +93,9 @@ class Transfer final : public Zafo::HttpsTransfer {
 
 class Session final : public Zafo::HttpsSession {
  public:
-  Zafo::HttpsTransfer* Get(const QUrl& address, const Zafo::TrustAnchors& anchors, int timeoutMs,
-                           HttpsTransferListener* listener) override {
+  std::unique_ptr<Zafo::HttpsTransfer> Get(const QUrl& address, const Zafo::TrustAnchors& anchors,
+                                           int timeoutMs,
+                                           HttpsTransferListener* listener) override {
     QNetworkRequest request(address);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     if (anchors) {
@@ -109,42 +110,62 @@ class Session final : public Zafo::HttpsSession {
     // Every redirect goes to the listener, which decides whether it is followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    return new Transfer(manager_.get(request), listener);
+    return std::make_unique<Transfer>(manager_.get(request), listener);
   }
 
  private:
   QNetworkAccessManager manager_;
 };
 
+const unsigned char* bytes(QByteArrayView a) {
+  return reinterpret_cast<const unsigned char*>(a.data());
+}
+
+class Hash final : public Zafo::Hash {
+ public:
+  Hash() { crypto_generichash_init(&state_, nullptr, 0, Zafo::Blake2b512Bytes); }
+  ~Hash() override { sodium_memzero(&state_, sizeof state_); }
+
+  void Update(QByteArrayView data) override {
+    crypto_generichash_update(&state_, bytes(data), std::size_t(data.size()));
+  }
+
+  QByteArray Final() override {
+    QByteArray hash(qsizetype(Zafo::Blake2b512Bytes), Qt::Uninitialized);
+    crypto_generichash_final(&state_, reinterpret_cast<unsigned char*>(hash.data()),
+                             Zafo::Blake2b512Bytes);
+    return hash;
+  }
+
+ private:
+  crypto_generichash_state state_;
+};
+
+class Module final : public Zafo::NetworkModule {
+ public:
+  std::unique_ptr<Zafo::HttpsSession> NewHttpsSession() override {
+    return std::make_unique<Session>();
+  }
+
+  bool CryptoReady() override { return sodium_init() >= 0; }
+
+  std::unique_ptr<Zafo::Hash> NewHash() override { return std::make_unique<Hash>(); }
+
+  bool Verify(QByteArrayView signature, QByteArrayView message, QByteArrayView publicKey) override {
+    if (signature.size() != qsizetype(Zafo::Ed25519SignatureBytes) ||
+        publicKey.size() != qsizetype(Zafo::Ed25519PublicKeyBytes))
+      return false;
+    return crypto_sign_verify_detached(bytes(signature), bytes(message),
+                                       std::size_t(message.size()), bytes(publicKey)) == 0;
+  }
+};
+
+Module module;
+const Zafo::ModuleEntry<Zafo::NetworkModule> entry{.module = &module};
+
 }  // namespace
 
-extern "C" {
-
-Zafo::HttpsSession* zafo_new_https_session() { return new Session; }
-
-int zafo_crypto_init() { return sodium_init() < 0 ? -1 : 0; }
-
-void* zafo_hash_begin() {
-  auto* state = new crypto_generichash_state;
-  crypto_generichash_init(state, nullptr, 0, Zafo::Blake2b512Bytes);
-  return state;
-}
-
-void zafo_hash_update(void* state, const unsigned char* data, std::size_t size) {
-  crypto_generichash_update(static_cast<crypto_generichash_state*>(state), data, size);
-}
-
-void zafo_hash_finish(void* state, unsigned char* hash) {
-  auto* s = static_cast<crypto_generichash_state*>(state);
-  crypto_generichash_final(s, hash, Zafo::Blake2b512Bytes);
-  delete s;
-}
-
-int zafo_verify(const unsigned char* signature, const unsigned char* message, std::size_t size,
-                const unsigned char* publicKey) {
-  return crypto_sign_verify_detached(signature, message, size, publicKey);
-}
-}
+const ZafoModuleHeader* zafo_module_entry() { return &entry.header; }
 
 static_assert(Zafo::Ed25519PublicKeyBytes == crypto_sign_PUBLICKEYBYTES);
 static_assert(Zafo::Ed25519SignatureBytes == crypto_sign_BYTES);

@@ -5,7 +5,7 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
-#include "platform/services/SoundModuleInterface.h"
+#include "platform/modules/SoundModuleInterface.h"
 
 namespace {
 
@@ -26,11 +26,10 @@ QHash<QString, Players>& players() {
 }
 
 quint64 turn = 0;
-ZafoSoundObserver observer = nullptr;
+Zafo::SoundModule::Observer observer;
 
-void report(int event, const QString& path, int player) {
-  if (observer)
-    observer(event, reinterpret_cast<const char16_t*>(path.utf16()), int(path.size()), player);
+void report(bool started, const QString& path, int player) {
+  if (observer) observer(started, path, player);
 }
 
 // The players go before the application object does, while the media backend still runs.
@@ -58,45 +57,49 @@ QMediaPlayer* makePlayer(const QString& path) {
   return player;
 }
 
+class Module final : public Zafo::SoundModule {
+ public:
+  bool Play(const QString& file) override {
+    if (!QCoreApplication::instance() || file.isEmpty()) return false;
+    Players& set = players()[file];
+    // A player that is free, else a new one while there are few, else the one that started
+    // longest ago.
+    qsizetype chosen = -1;
+    for (qsizetype i = 0; i < set.size() && chosen < 0; ++i)
+      if (set[i].player->playbackState() == QMediaPlayer::StoppedState) chosen = i;
+    if (chosen < 0 && set.size() < PlayersPerSound) {
+      set.append({makePlayer(file), 0});
+      chosen = set.size() - 1;
+    }
+    if (chosen < 0) {
+      chosen = 0;
+      for (qsizetype i = 1; i < set.size(); ++i)
+        if (set[i].started < set[chosen].started) chosen = i;
+    }
+    QMediaPlayer* player = set[chosen].player;
+    set[chosen].started = ++turn;
+    if (player->playbackState() != QMediaPlayer::StoppedState) {
+      player->stop();
+      report(false, file, int(chosen));
+    }
+    player->setPosition(0);
+    player->play();
+    report(true, file, int(chosen));
+    return true;
+  }
+
+  int PlayerCount() const override {
+    int count = 0;
+    for (const Players& set : players()) count += int(set.size());
+    return count;
+  }
+
+  void SetObserver(Observer o) override { observer = std::move(o); }
+};
+
+Module module;
+const Zafo::ModuleEntry<Zafo::SoundModule> entry{.module = &module};
+
 }  // namespace
 
-extern "C" {
-
-int zafo_sound_play(const char16_t* path, int length) {
-  if (!QCoreApplication::instance() || !path || length <= 0) return 0;
-  const QString file(reinterpret_cast<const QChar*>(path), length);
-  Players& set = players()[file];
-  // A player that is free, else a new one while there are few, else the one that started
-  // longest ago.
-  qsizetype chosen = -1;
-  for (qsizetype i = 0; i < set.size() && chosen < 0; ++i)
-    if (set[i].player->playbackState() == QMediaPlayer::StoppedState) chosen = i;
-  if (chosen < 0 && set.size() < PlayersPerSound) {
-    set.append({makePlayer(file), 0});
-    chosen = set.size() - 1;
-  }
-  if (chosen < 0) {
-    chosen = 0;
-    for (qsizetype i = 1; i < set.size(); ++i)
-      if (set[i].started < set[chosen].started) chosen = i;
-  }
-  QMediaPlayer* player = set[chosen].player;
-  set[chosen].started = ++turn;
-  if (player->playbackState() != QMediaPlayer::StoppedState) {
-    player->stop();
-    report(0, file, int(chosen));
-  }
-  player->setPosition(0);
-  player->play();
-  report(1, file, int(chosen));
-  return 1;
-}
-
-int zafo_sound_player_count() {
-  int count = 0;
-  for (const Players& set : players()) count += int(set.size());
-  return count;
-}
-
-void zafo_sound_set_observer(ZafoSoundObserver o) { observer = o; }
-}
+const ZafoModuleHeader* zafo_module_entry() { return &entry.header; }

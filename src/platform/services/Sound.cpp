@@ -3,9 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "platform/services/Modules.h"
+#include "platform/modules/SoundModuleInterface.h"
 #include "platform/services/ResourceFolder.h"
-#include "platform/services/SoundModuleInterface.h"
 
 namespace Zafo {
 namespace {
@@ -20,35 +19,19 @@ SoundPlayerObserver& observer() {
   return o;
 }
 
-void observe(int event, const char16_t* path, int length, int player) {
+void observe(bool started, const QString& path, int player) {
   if (observer())
-    observer()(event ? SoundPlayerEvent::Started : SoundPlayerEvent::Stopped,
-               QString(reinterpret_cast<const QChar*>(path), length), player);
+    observer()(started ? SoundPlayerEvent::Started : SoundPlayerEvent::Stopped, path, player);
 }
 
 // The sound module (Qt Multimedia and the audio libraries) beside the executable, loaded on
-// the first sound and kept for the rest of the run. Without it no sound plays.
-struct SoundModule {
-  ZafoSoundPlayFunction play = nullptr;
-  ZafoSoundPlayerCountFunction playerCount = nullptr;
-};
-
-const SoundModule& module() {
-  static const SoundModule loaded = [] {
-    SoundModule m;
-    // Never unloaded: its players are deleted by a routine it registers with the
-    // application object.
-    const QString name = QStringLiteral("zafo_sound");
-    auto play = reinterpret_cast<ZafoSoundPlayFunction>(ModuleFunction(name, "zafo_sound_play"));
-    auto count = reinterpret_cast<ZafoSoundPlayerCountFunction>(
-        ModuleFunction(name, "zafo_sound_player_count"));
-    auto setObserver = reinterpret_cast<ZafoSoundSetObserverFunction>(
-        ModuleFunction(name, "zafo_sound_set_observer"));
-    if (play && count && setObserver) {
-      m.play = play;
-      m.playerCount = count;
-      setObserver(observe);
-    }
+// the first sound and kept for the rest of the run; nullptr when it is missing or of
+// another version, and then no sound plays. Never unloaded: its players are deleted by a
+// routine it registers with the application object.
+SoundModule* module() {
+  static SoundModule* const loaded = [] {
+    SoundModule* m = LoadModule<SoundModule>(QStringLiteral("zafo_sound"));
+    if (m) m->SetObserver(observe);
     return m;
   }();
   return loaded;
@@ -63,7 +46,7 @@ void SetSoundHook(SoundHook h) { hook() = std::move(h); }
 
 void SetSoundPlayerObserver(SoundPlayerObserver o) { observer() = std::move(o); }
 
-int SoundPlayerCount() { return moduleAsked && module().playerCount ? module().playerCount() : 0; }
+int SoundPlayerCount() { return moduleAsked && module() ? module()->PlayerCount() : 0; }
 
 bool PlaySoundFile(const QString& path) {
   const QFileInfo file(path);
@@ -75,9 +58,7 @@ bool PlaySoundFile(const QString& path) {
   }
   if (!QCoreApplication::instance()) return false;
   moduleAsked = true;
-  if (!module().play) return false;
-  return module().play(reinterpret_cast<const char16_t*>(absolute.utf16()), int(absolute.size())) !=
-         0;
+  return module() && module()->Play(absolute);
 }
 
 bool PlayResourceSound(const QString& bareFileName) {

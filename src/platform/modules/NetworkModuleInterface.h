@@ -1,4 +1,4 @@
-// The entry points of the network module (libzafo_network.so, zafo_network.dll): HTTPS
+// The interface of the network module (libzafo_network.so, zafo_network.dll): HTTPS
 // transfers through Qt Network, and the hash and signature functions of libsodium. The
 // program loads the module on its first transfer or signature check, so that a start loads
 // neither library nor the TLS and Kerberos libraries behind them. The module is built with
@@ -6,12 +6,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
 #include <cstddef>
+#include <memory>
 #include <optional>
+
+#include "platform/modules/ModuleLoader.h"
 
 namespace Zafo {
 
@@ -60,38 +64,41 @@ class HttpsSession {
   virtual ~HttpsSession() = default;
   // Starts the GET of an HTTPS address. The peer's certificate must chain to one of the
   // anchors and name the host; a transfer that makes no progress for timeoutMs fails.
-  virtual HttpsTransfer* Get(const QUrl& address, const TrustAnchors& anchors, int timeoutMs,
-                             HttpsTransferListener* listener) = 0;
+  virtual std::unique_ptr<HttpsTransfer> Get(const QUrl& address, const TrustAnchors& anchors,
+                                             int timeoutMs, HttpsTransferListener* listener) = 0;
 };
 
 constexpr std::size_t Ed25519PublicKeyBytes = 32;
 constexpr std::size_t Ed25519SignatureBytes = 64;
 constexpr std::size_t Blake2b512Bytes = 64;
 
+// A BLAKE2b-512 hash fed in pieces. Deleting it frees its state, whether or not it was
+// finished.
+class Hash {
+ public:
+  virtual ~Hash() = default;
+  virtual void Update(QByteArrayView data) = 0;
+  // The Blake2b512Bytes of the hash of everything fed so far; the hash takes nothing more.
+  virtual QByteArray Final() = 0;
+};
+
+class NetworkModule {
+ public:
+  // Raised with every change of this header that a module must be built again for.
+  static constexpr int InterfaceVersion = 1;
+
+  virtual std::unique_ptr<HttpsSession> NewHttpsSession() = 0;
+
+  // Whether the hash and signature functions can be used (libsodium's set-up succeeded).
+  virtual bool CryptoReady() = 0;
+  virtual std::unique_ptr<Hash> NewHash() = 0;
+  // Whether signature (Ed25519SignatureBytes) is the signature of message by publicKey
+  // (Ed25519PublicKeyBytes); false for arguments of another size.
+  virtual bool Verify(QByteArrayView signature, QByteArrayView message,
+                      QByteArrayView publicKey) = 0;
+
+ protected:
+  ~NetworkModule() = default;
+};
+
 }  // namespace Zafo
-
-extern "C" {
-
-using ZafoNewHttpsSessionFunction = Zafo::HttpsSession* (*)();
-Q_DECL_EXPORT Zafo::HttpsSession* zafo_new_https_session();
-
-// libsodium's set-up: 0 when its functions can be used.
-using ZafoCryptoInitFunction = int (*)();
-Q_DECL_EXPORT int zafo_crypto_init();
-
-// A BLAKE2b-512 hash fed in pieces: begin, any number of updates, then finish, which writes
-// the Blake2b512Bytes of the hash and frees the state.
-using ZafoHashBeginFunction = void* (*)();
-using ZafoHashUpdateFunction = void (*)(void* state, const unsigned char* data, std::size_t size);
-using ZafoHashFinishFunction = void (*)(void* state, unsigned char* hash);
-Q_DECL_EXPORT void* zafo_hash_begin();
-Q_DECL_EXPORT void zafo_hash_update(void* state, const unsigned char* data, std::size_t size);
-Q_DECL_EXPORT void zafo_hash_finish(void* state, unsigned char* hash);
-
-// 0 when signature (Ed25519SignatureBytes) is the signature of message by publicKey
-// (Ed25519PublicKeyBytes).
-using ZafoVerifyFunction = int (*)(const unsigned char* signature, const unsigned char* message,
-                                   std::size_t size, const unsigned char* publicKey);
-Q_DECL_EXPORT int zafo_verify(const unsigned char* signature, const unsigned char* message,
-                              std::size_t size, const unsigned char* publicKey);
-}
