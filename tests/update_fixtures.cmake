@@ -1,5 +1,5 @@
 # The stand-in installer that the update tests download, verify and start.
-add_executable(zafo_installer_fixture ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/installer_fixture.cpp)
+add_executable(zafo_installer_fixture ${CMAKE_CURRENT_SOURCE_DIR}/child_programs/installer_fixture.cpp)
 set_target_properties(zafo_installer_fixture PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-fixtures)
 foreach(suite IN ITEMS tst_update_client tst_update_window tst_update_install tst_update_trust)
