@@ -15,8 +15,9 @@
 #include "app/MainWindowTitle.h"
 #include "app/Pictures.h"
 #include "calculator/PanelColors.h"
-#include "calculator/RateList.h"
+#include "calculator/RateBox.h"
 #include "calculator/Toolbar1.h"
+#include "core/RateList.h"
 #include "platform/pack/GraffitiNote.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/pack/GraffitiTooltip.h"
@@ -59,7 +60,7 @@ const StoredSetting kStoredSettings[] = {
     {"FarbeBruttoHaupt", "", &App::FarbeBruttoHaupt},
     {"settSoundNEU", "True", &App::settSoundNEU},
     {"settSoundTippen", "False", &App::settSoundTippen},
-    {"settZafoSatz", "19;7", &App::settZafoSatz},
+    {"settZafoSatz", Zafo::DefaultRates, &App::settZafoSatz},
     {"AppBewertung", "", &App::Bewertung},
 };
 
@@ -180,7 +181,7 @@ void Window1::_CreateControls0() {
   // 8 cmbSteuer
   auto* rate = controls_.Add<ComboBox>("cmbSteuer", taxBody, {340, 88, 58, 20}, area_);
   rate->setFont(SystemFont(15));
-  rate->addItems({QStringLiteral("19"), QStringLiteral("7")});
+  rate->addItems(Zafo::DefaultRateRows());
   rate->setCurrentIndex(0);
 
   // 9 lblZafoAnteil

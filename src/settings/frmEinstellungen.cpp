@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "app/App.h"
-#include "calculator/RateList.h"
+#include "calculator/RateBox.h"
 #include "calculator/Window1.h"
 #include "platform/pack/GraffitiAccordion.h"
 #include "platform/services/Anchors.h"
