@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <limits>
 
-#include "calculator/Amount.h"
+#include "core/Amount.h"
 #include "testmain.h"
 
 // Conversion, formatting and the two calculations, under the German default locale that

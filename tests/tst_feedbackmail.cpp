@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "info/FeedbackMail.h"
+#include "core/FeedbackMail.h"
 #include "testmain.h"
 
 namespace {

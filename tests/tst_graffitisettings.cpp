@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "app/GraffitiSettings.h"
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 #include "support/Files.h"
 #include "support/SettingsFile.h"
 #include "testmain.h"

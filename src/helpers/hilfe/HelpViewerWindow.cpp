@@ -14,8 +14,8 @@
 #include <exception>
 
 #include "app/MainMenuBar.h"
+#include "core/Exceptions.h"
 #include "info/Toolbar_Hilfe.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/UrlOpener.h"
 
