@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "core/Exceptions.h"
-#include "info/HelpViewerProtocol.h"
+#include "core/HelpViewerProtocol.h"
 #include "info/frmHilfe.h"
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/Shutdown.h"

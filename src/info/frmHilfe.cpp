@@ -8,7 +8,7 @@
 
 #include "BuildConfig.h"
 #include "core/Exceptions.h"
-#include "info/HelpViewerProtocol.h"
+#include "core/HelpViewerProtocol.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/Shutdown.h"

@@ -15,7 +15,7 @@
 
 #include "app/MainMenuBar.h"
 #include "core/Exceptions.h"
-#include "info/Toolbar_Hilfe.h"
+#include "helpers/hilfe/Toolbar_Hilfe.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/UrlOpener.h"
 
