@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "FuzzInput.h"
-#include "calculator/Amount.h"
+#include "core/Amount.h"
 
 namespace {
 

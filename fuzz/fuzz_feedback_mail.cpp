@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "FuzzInput.h"
-#include "info/FeedbackMail.h"
+#include "core/FeedbackMail.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "FuzzInput.h"
-#include "update/VersionRule.h"
+#include "core/VersionRule.h"
 
 using Zafo::CompareVersionAnswer;
 using Zafo::VersionAnswer;

@@ -1,8 +1,8 @@
 #include <QtTest>
 #include <limits>
 
-#include "calculator/Amount.h"
-#include "testmain.h"
+#include "core/Amount.h"
+#include "coremain.h"
 
 // Conversion, formatting and the two calculations, under the German default locale that
 // the test main sets.
@@ -205,5 +205,5 @@ class TestAmount : public QObject {
   }
 };
 
-ZAFO_TEST_MAIN(TestAmount)
+ZAFO_CORE_TEST_MAIN(TestAmount)
 #include "tst_amount.moc"

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "info/FeedbackMail.h"
-#include "testmain.h"
+#include "core/FeedbackMail.h"
+#include "coremain.h"
 
 namespace {
 Zafo::FeedbackMail mail(double rating, bool consent, const QString& message) {
@@ -128,5 +128,5 @@ class TestFeedbackMail : public QObject {
   }
 };
 
-ZAFO_TEST_MAIN(TestFeedbackMail)
+ZAFO_CORE_TEST_MAIN(TestFeedbackMail)
 #include "tst_feedbackmail.moc"

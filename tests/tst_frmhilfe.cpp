@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "info/HelpViewerProtocol.h"
+#include "core/Exceptions.h"
+#include "core/HelpViewerProtocol.h"
 #include "info/frmHilfe.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowRegistry.h"

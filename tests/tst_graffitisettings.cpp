@@ -13,7 +13,7 @@
 #include <csignal>
 
 #include "app/GraffitiSettings.h"
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 #include "support/Files.h"
 #include "support/SettingsFile.h"
 #include "testmain.h"

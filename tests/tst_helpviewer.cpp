@@ -15,7 +15,7 @@
 
 #include "app/MainMenuBar.h"
 #include "helpers/hilfe/HelpViewerWindow.h"
-#include "info/Toolbar_Hilfe.h"
+#include "helpers/hilfe/Toolbar_Hilfe.h"
 #include "support/PageServer.h"
 #include "testmain.h"
 

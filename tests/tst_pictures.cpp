@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "app/Pictures.h"
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/services/Picture.h"
 #include "platform/services/ResourceFolder.h"
 #include "testmain.h"

@@ -2,7 +2,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "calculator/RateList.h"
+#include "core/RateList.h"
 #include "settings/ZeilenVerketten.h"
 #include "testmain.h"
 

@@ -14,7 +14,7 @@
 #include "BuildConfig.h"
 #include "app/App.h"
 #include "app/Startup.h"
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowRegistry.h"

@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
+#include "core/VersionRule.h"
 #include "support/TestSigner.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"
 #include "update/UpdateClient.h"
-#include "update/VersionRule.h"
 
 using namespace ZafoTest;
 

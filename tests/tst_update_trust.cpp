@@ -10,13 +10,13 @@
 #include <QtTest>
 #include <functional>
 
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
+#include "core/UpdateFolder.h"
 #include "support/TestSigner.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"
 #include "update/InstallerSignature.h"
 #include "update/InstallerStart.h"
-#include "update/UpdateFolder.h"
 
 using namespace ZafoTest;
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowRegistry.h"
 #include "testmain.h"

@@ -12,9 +12,9 @@
 
 #include "BuildConfig.h"
 #include "app/MainMenuBar.h"
+#include "core/Exceptions.h"
 #include "platform/services/ApplicationStyle.h"
 #include "platform/services/EventLoop.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/FontPreload.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/ProgramIcon.h"

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/RateList.h"
 #include "platform/services/Color.h"
 
 class App : public QApplication {
@@ -37,7 +38,7 @@ class App : public QApplication {
   bool Programmstart = true;
   std::int64_t noteIndex = 0;
   bool settSoundNEU = true;
-  QString settZafoSatz = QStringLiteral("19;7");
+  QString settZafoSatz = QString::fromLatin1(Zafo::DefaultRates);
   bool settSoundTippen = false;
   bool settNetto = true;
   bool settBrutto = true;

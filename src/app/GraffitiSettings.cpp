@@ -18,7 +18,7 @@
 #endif
 
 #include "app/App.h"
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/MailLabel.h"
 
-#include "platform/services/Mailto.h"
+#include "core/Mailto.h"
 
 MailLabel::MailLabel(QWidget* parent) : HyperlinkLabel(parent) {}
 

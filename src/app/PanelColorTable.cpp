@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Zafo {
 

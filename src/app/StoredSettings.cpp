@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
+#include "core/RateList.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const StoredSetting kStoredSettings[] = {
     {"FarbeBruttoHaupt", "", &App::FarbeBruttoHaupt},
     {"settSoundNEU", "True", &App::settSoundNEU},
     {"settSoundTippen", "False", &App::settSoundTippen},
-    {"settZafoSatz", "19;7", &App::settZafoSatz},
+    {"settZafoSatz", Zafo::DefaultRates, &App::settZafoSatz},
     {"AppBewertung", "", &App::Bewertung},
 };
 

@@ -1,9 +1,26 @@
 #include "calculator/CalculatorControls.h"
 
-#include "calculator/Amount.h"
+#include "app/App.h"
+#include "core/Amount.h"
 #include "platform/services/Controls.h"
+#include "platform/services/Sound.h"
 
 namespace Zafo {
+namespace {
+
+// The sound file played on each key release in an amount field when App::settSoundTippen
+// is on.
+constexpr const char* KeySoundFile = "mech-keyboard-02-102918.mp3";
+
+// Plays the key sound when App::settSoundTippen is on and the file exists; otherwise
+// nothing. Called after the amounts have been written.
+void PlayKeySound() {
+  ::App* app = Zafo::App();
+  if (!app || !app->settSoundTippen) return;
+  PlayResourceSound(QString::fromLatin1(KeySoundFile));
+}
+
+}  // namespace
 
 void CopyAmountTexts(const CalculatorControls& from, const CalculatorControls& to) {
   to.net->setText(from.net->text());

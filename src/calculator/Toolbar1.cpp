@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/Pictures.h"
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace {
 using Style = Zafo::ToolbarButton::Style;

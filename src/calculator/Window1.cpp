@@ -15,13 +15,14 @@
 #include "app/Pictures.h"
 #include "app/StoredSettings.h"
 #include "calculator/PanelColors.h"
-#include "calculator/RateList.h"
+#include "calculator/RateBox.h"
 #include "calculator/Toolbar1.h"
+#include "core/Exceptions.h"
+#include "core/RateList.h"
 #include "platform/pack/GraffitiNote.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/pack/GraffitiTooltip.h"
 #include "platform/pack/GraffitiWindowNotifier.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowPlacement.h"
@@ -144,7 +145,7 @@ void Window1::_CreateControls0() {
   // 8 cmbSteuer
   auto* rate = controls_.Add<ComboBox>("cmbSteuer", taxBody, {340, 88, 58, 20}, area_);
   rate->setFont(SystemFont(15));
-  rate->addItems({QStringLiteral("19"), QStringLiteral("7")});
+  rate->addItems(Zafo::DefaultRateRows());
   rate->setCurrentIndex(0);
 
   // 9 lblZafoAnteil

@@ -8,12 +8,13 @@
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "calculator/NewCalculation.h"
-#include "calculator/RateList.h"
+#include "calculator/RateBox.h"
 #include "calculator/Window1.h"
+#include "core/Exceptions.h"
+#include "core/RateList.h"
 #include "platform/pack/GraffitiTooltip.h"
 #include "platform/services/Anchors.h"
 #include "platform/services/Clipboard.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowPlacement.h"
 #include "platform/services/WindowRegistry.h"
@@ -126,7 +127,7 @@ void frmKlein::_CreateControls0() {
   // 4 cmbSteuer
   auto* rate = controls_.Add<ComboBox>("cmbSteuer", this, {20, 43, 59, 20}, this, Zafo::AnchorLT);
   rate->setFont(font);
-  rate->addItems({QStringLiteral("19"), QStringLiteral("7")});
+  rate->addItems(Zafo::DefaultRateRows());
   rate->setCurrentIndex(0);
   connect(rate, &QComboBox::currentIndexChanged, this,
           [this, rate](int index) { cmbSteuer_SelectionChanged(rate, rate->itemText(index)); });

@@ -9,7 +9,7 @@
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "calculator/Window1.h"
-#include "info/FeedbackMail.h"
+#include "core/FeedbackMail.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
 #include "platform/pack/GraffitiNote.h"

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "BuildConfig.h"
-#include "info/HelpViewerProtocol.h"
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
+#include "core/HelpViewerProtocol.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/Shutdown.h"

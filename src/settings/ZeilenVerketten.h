@@ -1,14 +1,12 @@
-// The rate list as one text: the rows of a list joined with ";" (App.settZafoSatz). The
-// other direction, the text split into rows, is Zafo::SplitZafoSatz in calculator/RateList.h.
+// The rate list page's rows as one rate text. The join itself is ZeilenVerketten over a
+// list of texts in core/RateList.h; this is the same over a list control.
 #pragma once
 
 #include <QString>
-#include <QStringList>
+
+#include "core/RateList.h"
 
 class QTableWidget;
 
-// Joins the rows' texts with ";" in row order, then drops every ";" at the very start:
-// empty rows at the top vanish, empty rows further down stay as empty parts.
-QString ZeilenVerketten(const QStringList& rows);
-// The same over the column-0 texts of a list control; the list is not changed.
+// ZeilenVerketten over the column-0 texts of a list control; the list is not changed.
 QString ZeilenVerketten(const QTableWidget* list);

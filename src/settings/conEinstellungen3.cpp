@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
-#include "calculator/RateList.h"
+#include "core/RateList.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
 #include "platform/kit/KitStyle.h"
@@ -76,7 +76,7 @@ void conEinstellungen3::_CreateControls0() {
   list->setShowGrid(false);
   list->setWordWrap(false);
   list->setTabKeyNavigation(false);
-  setRows(list, {QStringLiteral("19"), QStringLiteral("7")});
+  setRows(list, Zafo::DefaultRateRows());
 
   auto* field = controls_.Add<QLineEdit>("txtSatz", this, {199, 89, 151, 22}, this, Zafo::AnchorLT);
   field->setPlaceholderText(QStringLiteral("Neuer Wert"));
@@ -156,7 +156,7 @@ void conEinstellungen3::Button1_Pressed(DesktopCustomButton*) {
 
 void conEinstellungen3::Button2_Pressed(DesktopCustomButton*) {
   ListBox1()->setRowCount(0);
-  setRows(ListBox1(), {QStringLiteral("19"), QStringLiteral("7")});
+  setRows(ListBox1(), Zafo::DefaultRateRows());
 }
 
 void conEinstellungen3::CheckBox1_ValueChanged(DesktopCustomCheckBox* sender, bool) {

@@ -5,11 +5,11 @@
 #include <exception>
 
 #include "app/App.h"
-#include "calculator/RateList.h"
+#include "calculator/RateBox.h"
 #include "calculator/Window1.h"
+#include "core/Exceptions.h"
 #include "platform/pack/GraffitiAccordion.h"
 #include "platform/services/Anchors.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/WindowPlacement.h"
 #include "platform/services/WindowRegistry.h"

@@ -3,14 +3,16 @@
 #include <QFile>
 #include <QList>
 
+#include "core/MinisignSignature.h"
+#include "core/VersionRule.h"
 #include "update/NetworkAccess.h"
-#include "update/VersionRule.h"
 
 namespace Zafo {
 namespace {
 
-constexpr qsizetype AlgorithmBytes = 2;
-constexpr qsizetype KeyIdBytes = 8;
+static_assert(MinisignKeyBytes == Ed25519PublicKeyBytes);
+static_assert(MinisignSignatureBytes == Ed25519SignatureBytes);
+
 constexpr qint64 MaxSignatureFileBytes = 4096;
 
 SignatureCheck refused(const QString& reason) { return {false, reason}; }
@@ -19,25 +21,7 @@ QString invalidSignature() {
   return QStringLiteral("Die Signatur des Installationsprogramms ist ungültig.");
 }
 
-// Strict base64: the decoded bytes, or an empty array.
-QByteArray decodeBase64(const QByteArray& text) {
-  auto result =
-      QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
-  return result ? *result : QByteArray();
-}
-
-struct PublicKey {
-  QByteArray keyId;
-  QByteArray key;  // Ed25519PublicKeyBytes
-};
-
-std::optional<PublicKey> decodePublicKey(const QString& base64) {
-  const QByteArray raw = decodeBase64(base64.toLatin1());
-  if (raw.size() != AlgorithmBytes + KeyIdBytes + qsizetype(Ed25519PublicKeyBytes) ||
-      !raw.startsWith("Ed"))
-    return std::nullopt;
-  return PublicKey{raw.mid(AlgorithmBytes, KeyIdBytes), raw.mid(AlgorithmBytes + KeyIdBytes)};
-}
+using PublicKey = MinisignPublicKey;
 
 // The file's BLAKE2b-512 hash, read in pieces; nothing with the reason when it cannot be read.
 std::optional<QByteArray> fileHash(NetworkModule& crypto, const QString& filePath,
@@ -63,39 +47,6 @@ std::optional<QByteArray> fileHash(NetworkModule& crypto, const QString& filePat
 
 }  // namespace
 
-std::optional<MinisignSignature> ParseMinisignSignature(const QByteArray& text) {
-  QList<QByteArray> lines = text.split('\n');
-  for (QByteArray& line : lines)
-    if (line.endsWith('\r')) line.chop(1);
-  const QByteArray trustedPrefix = "trusted comment: ";
-  if (lines.size() < 4 || !lines[0].startsWith("untrusted comment:") ||
-      !lines[2].startsWith(trustedPrefix))
-    return std::nullopt;
-  const QByteArray signature = decodeBase64(lines[1]);
-  const QByteArray globalSignature = decodeBase64(lines[3]);
-  if (signature.size() != AlgorithmBytes + KeyIdBytes + qsizetype(Ed25519SignatureBytes) ||
-      globalSignature.size() != qsizetype(Ed25519SignatureBytes))
-    return std::nullopt;
-  MinisignSignature result;
-  result.algorithm = signature.left(AlgorithmBytes);
-  result.keyId = signature.mid(AlgorithmBytes, KeyIdBytes);
-  result.signature = signature.mid(AlgorithmBytes + KeyIdBytes);
-  result.trustedComment = lines[2].mid(trustedPrefix.size());
-  result.globalSignature = globalSignature;
-  return result;
-}
-
-std::optional<QByteArray> TrustedCommentField(const QByteArray& comment, const QByteArray& key) {
-  const QByteArray prefix = key + ':';
-  std::optional<QByteArray> value;
-  for (const QByteArray& field : comment.split('\t')) {
-    if (!field.startsWith(prefix)) continue;
-    if (value) return std::nullopt;  // given twice: which one would count?
-    value = field.mid(prefix.size());
-  }
-  return value;
-}
-
 SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& signaturePath,
                                         const InstallerTrust& trust) {
   QStringList keyTexts;
@@ -111,7 +62,7 @@ SignatureCheck VerifyInstallerSignature(const QString& filePath, const QString& 
 
   QList<PublicKey> keys;
   for (const QString& k : keyTexts) {
-    const std::optional<PublicKey> key = decodePublicKey(k);
+    const std::optional<PublicKey> key = ParseMinisignPublicKey(k);
     if (!key)
       return refused(QStringLiteral("Der Herausgeber-Schlüssel dieses Programms ist ungültig."));
     keys.append(*key);

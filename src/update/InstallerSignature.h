@@ -1,10 +1,8 @@
 // Verification of a downloaded installer against the publisher's minisign signature.
 //
-// The signature file is the minisign format: an untrusted comment line, the base64 of
-// "ED" + 8-byte key id + the Ed25519 signature of the file's BLAKE2b-512 hash, a trusted
-// comment line, and the base64 of the Ed25519 signature of (signature + trusted comment).
-// The public keys are minisign's base64 form ("Ed" + key id + 32-byte key); the key whose
-// id the signature names must be one of the publisher's keys.
+// The signature file and the public keys are in minisign's formats (read by
+// core/MinisignSignature.h); the key whose id the signature names must be one of the
+// publisher's keys.
 //
 // The trusted comment consists of tab-separated "key:value" fields. An installer counts
 // only as the very file that this update announced: the comment must hold, each exactly
@@ -18,28 +16,12 @@
 //            -t $'publisher:<publisher name>\tfile:zafo_setup.exe\tversion:<version>'
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
+
+#include "core/MinisignSignature.h"
 
 namespace Zafo {
-
-// The parts of a minisign signature file, decoded.
-struct MinisignSignature {
-  QByteArray algorithm;        // "ED" (the file's hash is signed) or "Ed" (legacy)
-  QByteArray keyId;            // 8 bytes
-  QByteArray signature;        // 64 bytes
-  QByteArray trustedComment;   // the text after "trusted comment: "
-  QByteArray globalSignature;  // 64 bytes, over signature + trusted comment
-};
-
-// Reads the text of a signature file; nothing when it is not in the minisign format.
-std::optional<MinisignSignature> ParseMinisignSignature(const QByteArray& text);
-
-// The value of the field "key:value" of a trusted comment (fields separated by tabs);
-// nothing when the field is missing or given more than once.
-std::optional<QByteArray> TrustedCommentField(const QByteArray& comment, const QByteArray& key);
 
 // What a downloaded installer must prove before it is started.
 struct InstallerTrust {

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "update/UpdateFolder.h"
+#include "core/UpdateFolder.h"
 
 namespace Zafo {
 

@@ -10,13 +10,13 @@
 
 #include "app/App.h"
 #include "app/MainWindowTitle.h"
+#include "core/Exceptions.h"
+#include "core/VersionRule.h"
 #include "platform/services/EventLoop.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "update/UpdateClient.h"
 #include "update/UpdateServer.h"
 #include "update/VersionFile.h"
-#include "update/VersionRule.h"
 #include "update/frmUpdate.h"
 
 namespace Zafo {

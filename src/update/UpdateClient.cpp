@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 #include "update/NetworkAccess.h"
 #include "update/UpdateServer.h"
 

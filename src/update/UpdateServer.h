@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "core/UpdateFolder.h"
 #include "platform/modules/NetworkModuleInterface.h"
-#include "update/UpdateFolder.h"
 
 namespace Zafo {
 

@@ -12,10 +12,11 @@
 #include <exception>
 
 #include "app/App.h"
+#include "core/Exceptions.h"
+#include "core/VersionRule.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/KitStyle.h"
 #include "platform/services/EventLoop.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/Sound.h"
@@ -24,7 +25,6 @@
 #include "update/UpdateClient.h"
 #include "update/UpdateServer.h"
 #include "update/VersionFile.h"
-#include "update/VersionRule.h"
 
 namespace {
 

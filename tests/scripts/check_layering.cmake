@@ -1,32 +1,62 @@
 # Fails when a file includes a header of a library above its own, or when the platform's
 # parts reach into each other's folders other than downwards (kit and pack to services/,
 # services/ to modules/).
-#   platform/modules   may include platform/modules (the modules' interfaces and loader,
-#                      shared with the modules themselves)
-#   platform/services  may include platform/modules, platform/services
-#   platform/pack      may include platform/services, platform/pack
-#   platform/kit       may include platform/services, platform/kit
-#   app                may include platform/..., app
-# The windows (calculator, settings, update, info) may include all of these and each other.
+#   core               may include core (Qt Core only, the lowest floor)
+#   platform/modules   may include core, platform/modules (the modules' interfaces and
+#                      loader, shared with the modules themselves)
+#   platform/services  may include core, platform/modules, platform/services
+#   platform/pack      may include core, platform/services, platform/pack
+#   platform/kit       may include core, platform/services, platform/kit
+#   app                may include core, platform/..., app
+# The windows (calculator, settings, update, info) may include all of these and each other,
+# with two limits: the update logic includes no window, not even the update window
+# (update/frmUpdate.h), and what sits beside the program (helpers/: the modules and the
+# help viewer) includes no window either.
+cmake_minimum_required(VERSION 3.25)
 set(rules
+  "core|platform/|app/|calculator/|settings/|update/|info/|helpers/"
   "platform/modules|app/|calculator/|settings/|update/|info/|helpers/|platform/services/|platform/pack/|platform/kit/"
   "platform/services|app/|calculator/|settings/|update/|info/|helpers/|platform/pack/|platform/kit/"
   "platform/pack|app/|calculator/|settings/|update/|info/|helpers/|platform/kit/|platform/modules/"
   "platform/kit|app/|calculator/|settings/|update/|info/|helpers/|platform/pack/|platform/modules/"
-  "app|calculator/|settings/|update/|info/|helpers/")
+  "app|calculator/|settings/|update/|info/|helpers/"
+  "update|update/frmUpdate.h|calculator/|settings/|info/|helpers/"
+  "helpers|calculator/|settings/|update/|info/")
+# Files that their folder's rule leaves out: the update window itself, and the main
+# window's side of the start check (Window1::Updatecheck and Timer1_Action), which opens
+# the update window when a newer version is found.
+set(exempt_files update/frmUpdate.cpp update/frmUpdate.h update/UpdateCheck.cpp)
+# Includes that a rule allows although they point where it forbids, as "folder|header".
+set(allowed_includes)
 set(failures 0)
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
   list(POP_FRONT parts folder)
   file(GLOB_RECURSE files ${ZAFO_SOURCE_DIR}/src/${folder}/*.cpp ${ZAFO_SOURCE_DIR}/src/${folder}/*.h)
   foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative ${ZAFO_SOURCE_DIR}/src ${file})
+    if(relative IN_LIST exempt_files)
+      continue()
+    endif()
     file(STRINGS ${file} lines REGEX "^#include \"")
     foreach(line IN LISTS lines)
       foreach(forbidden IN LISTS parts)
         string(FIND "${line}" "\"${forbidden}" at)
-        if(NOT at EQUAL -1)
-          file(RELATIVE_PATH shown ${ZAFO_SOURCE_DIR} ${file})
-          message("${shown}: ${line}   (src/${folder} must not include ${forbidden})")
+        if(at EQUAL -1)
+          continue()
+        endif()
+        set(allowed FALSE)
+        foreach(exception IN LISTS allowed_includes)
+          string(REPLACE "|" ";" exception "${exception}")
+          list(GET exception 0 where)
+          list(GET exception 1 header)
+          string(FIND "${relative}" "${where}/" position)
+          if(position EQUAL 0 AND line STREQUAL "#include \"${header}\"")
+            set(allowed TRUE)
+          endif()
+        endforeach()
+        if(NOT allowed)
+          message("src/${relative}: ${line}   (src/${folder} must not include ${forbidden})")
           math(EXPR failures "${failures} + 1")
         endif()
       endforeach()

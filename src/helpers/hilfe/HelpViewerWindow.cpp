@@ -15,8 +15,8 @@
 #include <exception>
 
 #include "app/MainMenuBar.h"
-#include "info/Toolbar_Hilfe.h"
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
+#include "helpers/hilfe/Toolbar_Hilfe.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/UrlOpener.h"
 

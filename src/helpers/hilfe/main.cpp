@@ -1,5 +1,5 @@
 // ZafoHilfe: the program's help viewer process. It reads commands from its standard input
-// and reports to its standard output (info/HelpViewerProtocol.h). It ends when its window
+// and reports to its standard output (core/HelpViewerProtocol.h). It ends when its window
 // closes or when its input ends, so that it never outlives the program, also when the
 // program is killed.
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "HelpViewerWindow.h"
-#include "info/HelpViewerProtocol.h"
+#include "core/HelpViewerProtocol.h"
 #include "platform/services/ProgramIcon.h"
 #include "platform/services/ResourceFolder.h"
 

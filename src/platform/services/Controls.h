@@ -15,9 +15,9 @@
 #include <functional>
 #include <utility>
 
+#include "core/Exceptions.h"
 #include "platform/services/Anchors.h"
 #include "platform/services/Color.h"
-#include "platform/services/Exceptions.h"
 #include "platform/services/Picture.h"
 
 class QPainter;

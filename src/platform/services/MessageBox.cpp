@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/services/Shutdown.h"
 
 Q_LOGGING_CATEGORY(lcMessages, "zafo.messages")

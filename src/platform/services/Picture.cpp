@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 #include "platform/services/ResourceFolder.h"
 
 namespace Zafo {

@@ -1,4 +1,4 @@
-#include "info/FeedbackMail.h"
+#include "core/FeedbackMail.h"
 
 #include <QByteArray>
 #include <cmath>

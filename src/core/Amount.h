@@ -47,12 +47,4 @@ QString ReformattedAmount(const QString& fieldText, const QLocale& locale = QLoc
 // True for the key text that the amount fields swallow: Return (the single character 13).
 bool IsReturnKey(const QString& keyText);
 
-// The sound file played on each key release in an amount field when App::settSoundTippen
-// is on.
-inline constexpr const char* KeySoundFile = "mech-keyboard-02-102918.mp3";
-
-// Plays the key sound when App::settSoundTippen is on and the file exists; otherwise
-// nothing. Called after the amounts have been written.
-void PlayKeySound();
-
 }  // namespace Zafo

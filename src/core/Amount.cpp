@@ -1,11 +1,8 @@
-#include "calculator/Amount.h"
+#include "core/Amount.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
-
-#include "app/App.h"
-#include "platform/services/Sound.h"
 
 namespace Zafo {
 namespace {
@@ -221,11 +218,5 @@ QString ReformattedAmount(const QString& fieldText, const QLocale& locale) {
 }
 
 bool IsReturnKey(const QString& keyText) { return keyText.size() == 1 && keyText[0] == QChar(13); }
-
-void PlayKeySound() {
-  ::App* app = Zafo::App();
-  if (!app || !app->settSoundTippen) return;
-  PlayResourceSound(QString::fromLatin1(KeySoundFile));
-}
 
 }  // namespace Zafo

@@ -1,4 +1,4 @@
-#include "platform/services/Mailto.h"
+#include "core/Mailto.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "update/VersionRule.h"
+#include "core/VersionRule.h"
 
 #include <QStringList>
 #include <optional>

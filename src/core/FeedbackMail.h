@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/services/Mailto.h"
+#include "core/Mailto.h"
 
 namespace Zafo {
 

@@ -1,11 +1,11 @@
-#include "update/UpdateFolder.h"
+#include "core/UpdateFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/services/Exceptions.h"
+#include "core/Exceptions.h"
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>

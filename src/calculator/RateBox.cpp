@@ -1,14 +1,11 @@
-#include "calculator/RateList.h"
+#include "calculator/RateBox.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 
-namespace Zafo {
+#include "core/RateList.h"
 
-QStringList SplitZafoSatz(const QString& text) {
-  if (text.isEmpty()) return {};
-  return text.split(QLatin1Char(';'));
-}
+namespace Zafo {
 
 void FillRateBox(QComboBox* box, const QString& rates) {
   const QSignalBlocker blocker(box);

@@ -1,4 +1,4 @@
-#include "info/Toolbar_Hilfe.h"
+#include "helpers/hilfe/Toolbar_Hilfe.h"
 
 #include <functional>
 
