@@ -285,17 +285,19 @@ class TestUpdateWindow : public QObject {
     server_->Set(VersionPath, QByteArray("22.1.3.0"));
     frmUpdate* w = open();
     QTRY_VERIFY(QFile::exists(folderFile("jusk_zafo2.txt")));
-    const QString folder = Zafo::UpdateFolder();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile(folderFile("probe")).open(QIODevice::WriteOnly)) {
-      QFile::setPermissions(
-          folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      QFile::remove(folderFile("probe"));
-      QSKIP("running with rights that ignore file modes");
-    }
+    // While the tick handles the answer it has read, the file is replaced by a folder with
+    // something in it: a path that no one, root included, deletes as a file.
+    const QString file = folderFile("jusk_zafo2.txt");
+    bool replaced = false;
+    QTimer::singleShot(0, this, [&] {
+      replaced = QFile::rename(file, file + ".kept") && QDir().mkdir(file) &&
+                 WriteFile(QDir(file).filePath("inside"), "x");
+    });
     w->Timer1_Action(w->Timer1());
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(replaced);
+    QVERIFY(QFileInfo(file).isDir());
+    QVERIFY(QDir(file).removeRecursively());
+    QVERIFY(QFile::rename(file + ".kept", file));
     QCOMPARE(w->PagePanel1()->currentIndex(), 1);
     QVERIFY(w->Timer1()->isActive());
     QVERIFY(sounds().isEmpty());
