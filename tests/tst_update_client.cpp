@@ -15,6 +15,7 @@
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"
 #include "update/UpdateClient.h"
+#include "update/VersionFile.h"
 #include "update/VersionRule.h"
 
 using namespace ZafoTest;
@@ -145,6 +146,15 @@ class TestUpdateClient : public QObject {
         << TestResponse{200, "OK", QByteArray(3 << 20, 'z'), "application/octet-stream",
                         TestResponse::NoLength}
         << qint64(1 << 20) << "zu groß";
+    // The cap holds on the running total, not on each piece that arrives.
+    TestResponse drip{200, "OK", QByteArray(5000, 'd'), "text/plain", TestResponse::NoLengthDrip};
+    drip.dripMs = 50;
+    drip.dripBytes = 1000;
+    // clang-format off
+    QTest::newRow("no length, dripping past the limit") << drip << qint64(4096) << "zu groß";
+    drip.body.truncate(4096);
+    QTest::newRow("no length, dripping to the limit") << drip << qint64(4096) << "";
+    // clang-format on
     QTest::newRow("chunked") << TestResponse{200, "OK", QByteArray(5000, 'c'), "text/plain",
                                              TestResponse::Chunked}
                              << qint64(1 << 20) << "";
@@ -174,6 +184,34 @@ class TestUpdateClient : public QObject {
       QCOMPARE(ReadFile(target), response.body);
     }
     QVERIFY(!c->IsBusy());
+  }
+
+  // The version file is a few bytes: an answer above 1 KiB is refused.
+  void versionAnswerIsCapped_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("received");
+    // clang-format off
+    QTest::newRow("1024 bytes") << 1024 << true;
+    QTest::newRow("1025 bytes") << 1025 << false;
+    // clang-format on
+  }
+
+  void versionAnswerIsCapped() {
+    QFETCH(int, size);
+    QFETCH(bool, received);
+    server_->Set(Zafo::VersionFilePath, QByteArray(size, '1'));
+    auto c = client();
+    TransferOutcome out;
+    connect(c.get(), &UpdateClient::FileReceived, this, [&] { out.received = true; });
+    connect(c.get(), &UpdateClient::Failed, this, [&](const QUrl&, const QString& message) {
+      out.failed = true;
+      out.message = message;
+    });
+    QVERIFY(Zafo::GetVersionFile(*c, "jusk_zafo.txt", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(out.received || out.failed, 20000);
+    QCOMPARE(out.received, received);
+    if (!received) QVERIFY2(out.message.contains("zu groß"), qPrintable(out.message));
+    QCOMPARE(QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")), received);
   }
 
   void staleCopyIsRemovedBeforeTheRequest() {

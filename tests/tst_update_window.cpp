@@ -363,6 +363,9 @@ class TestUpdateWindow : public QObject {
                                              << "";
     QTest::newRow("no signature beside it") << "unsigned"
                                             << "HTTP-Status 404";
+    // clang-format off
+    QTest::newRow("signature over 4 KiB") << "big signature" << "zu groß";
+    // clang-format on
     QTest::newRow("signature dripping past the deadline")
         << "slow signature"
         << "nicht innerhalb von 1 Sekunden vollständig geliefert";
@@ -378,6 +381,11 @@ class TestUpdateWindow : public QObject {
                                                    TestResponse::CloseEarly});
     } else if (caseName == "unsigned") {
       serveInstaller(installer, false);
+    } else if (caseName == "big signature") {
+      serveInstaller(installer);
+      QByteArray signature = server_->Route("/zafo_setup.exe.minisig").body;
+      signature.insert(signature.indexOf('\n'), QByteArray(4097 - signature.size(), 'x'));
+      server_->Set("/zafo_setup.exe.minisig", signature);
     } else if (caseName == "slow signature") {
       serveInstaller(installer);
       TestResponse drip = server_->Route("/zafo_setup.exe.minisig");
