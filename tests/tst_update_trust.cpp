@@ -128,6 +128,11 @@ class TestUpdateTrust : public QObject {
     QVERIFY2(other_.error.isEmpty(), qPrintable(other_.error));
   }
 
+  void cleanup() {
+    if (!groupMade_.isEmpty()) QCOMPARE(RunProgram("groupdel", {groupMade_}), 0);
+    groupMade_.clear();
+  }
+
   void init() {
     for (const QString& f : QDir(Zafo::UpdateFolder()).entryList(QDir::Files | QDir::Hidden))
       QFile::remove(QDir(Zafo::UpdateFolder()).filePath(f));
@@ -163,6 +168,11 @@ class TestUpdateTrust : public QObject {
     QTest::newRow("an older version (replay)") << "older" << false << "angekündigte Version";
     QTest::newRow("no version named") << "noversion" << false << "angekündigte Version";
     QTest::newRow("two versions named") << "twoversions" << false << "angekündigte Version";
+    // clang-format off
+    QTest::newRow("the announced version as a prefix") << "longerversion" << false << "angekündigte Version";
+    QTest::newRow("signature file at 4 KiB") << "sigat4k" << true << "";
+    QTest::newRow("signature file over 4 KiB") << "sigover4k" << false << "ungültig";
+    // clang-format on
     QTest::newRow("the version written otherwise")
         << "otherspelling" << false << "angekündigte Version";
     QTest::newRow("nothing announced") << "noannouncement" << false << "angekündigte Version";
@@ -191,6 +201,7 @@ class TestUpdateTrust : public QObject {
     if (caseName == "noversion") comment = "publisher:Zafo Software\tfile:zafo_setup.exe";
     if (caseName == "twoversions") comment += "\tversion:99.0.0.0";
     if (caseName == "otherspelling") comment = InstallerComment("22.1.3");
+    if (caseName == "longerversion") comment = InstallerComment("22.1.3.01");
     if (caseName == "notnewer") comment = InstallerComment("22.1.2.0");
 
     if (caseName == "otherkey") {
