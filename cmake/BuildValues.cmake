@@ -16,6 +16,13 @@ set(ZAFO_PUBLISHER_NAME  "Zafo Software" CACHE STRING "Publisher named in the in
 # a CMake list: a signature by any of them counts. To rotate a key, ship a build that lists
 # the new key beside the old one, sign the next installers with the new key, and drop the
 # old key from a later build.
+# The single key of earlier builds became the list above; a build configured the old way
+# would silently carry no key at all.
+if(DEFINED ZAFO_PUBLISHER_KEY)
+  message(FATAL_ERROR "ZAFO_PUBLISHER_KEY is no longer read: the publisher keys are the list "
+          "ZAFO_PUBLISHER_KEYS (minisign public keys separated by ;). Configure with "
+          "-DZAFO_PUBLISHER_KEYS=<key> and drop the old value with -UZAFO_PUBLISHER_KEY.")
+endif()
 set(ZAFO_PUBLISHER_KEYS  "" CACHE STRING "minisign public keys (base64, separated by ;) of the installer publisher; empty refuses every installer")
 # The about window's credits.
 set(ZAFO_MAKER_ADDRESS   "Erika und Max Mustermann|Musterstraße 1|12345 Musterstadt||Tel. 01234 567890 – kein Telefonsupport" CACHE STRING "The maker's address block in the about window, lines separated by |")

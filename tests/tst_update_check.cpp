@@ -13,6 +13,7 @@
 #include "app/MainWindowTitle.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
+#include "platform/services/MessageDialog.h"
 #include "platform/services/WindowRegistry.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"
@@ -216,6 +217,53 @@ class TestUpdateCheck : public QObject {
     QVERIFY(w->findChildren<UpdateClient*>().isEmpty());  // not sent inside the opening
     QTRY_VERIFY(QFile::exists(checkFile()));
     QCOMPARE(server_->RequestedPaths(), QStringList{"/update/jusk_zafo.txt"});
+  }
+
+  // A version file left by an earlier run is never acted on, not even while the rating
+  // prompt of the opening holds the start (the main window is not painted, so the request
+  // has not gone out yet, but its timer is already polling): a leftover newer version
+  // opens no update window, and a leftover older one does not stop the timer before this
+  // start's own answer announces the new version.
+  void leftoverVersionFileWithAHeldRatingPrompt_data() {
+    QTest::addColumn<QByteArray>("leftover");
+    // clang-format off
+    QTest::newRow("newer") << QByteArray("99.0.0.0");
+    QTest::newRow("not newer") << QByteArray("22.1.2.0");
+    // clang-format on
+  }
+
+  void leftoverVersionFileWithAHeldRatingPrompt() {
+    QFETCH(QByteArray, leftover);
+    QTemporaryDir settings;
+    GraffitiSettings::SetDefaultFolder(settings.path());
+    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
+    QVERIFY(WriteFile(checkFile(), leftover));
+    int shownDuringPrompt = -1;
+    ZafoTest::randomAnswer() = [](int, int) { return 5; };  // the rating prompt comes up
+    ZafoTest::dialogAnswer() = [this, &shownDuringPrompt](MessageDialog& d) {
+      QTest::qWait(3500);  // longer than one tick of the main window's timer
+      shownDuringPrompt = updateWindowsShown_;
+      return &d.CancelButton;
+    };
+    waitingForWindow_ = true;
+    QTimer::singleShot(0, this, &TestUpdateCheck::closeUpdateWindowWhenShown);
+    struct HideAndDelete {
+      void operator()(QWidget* w) const {
+        w->hide();
+        delete w;
+      }
+    };
+    std::unique_ptr<::Window1, HideAndDelete> w(new ::Window1);  // as the accessor makes it
+    w->Construct();
+    ZafoTest::randomAnswer() = nullptr;
+    ZafoTest::dialogAnswer() = nullptr;
+    QCOMPARE(shownDuringPrompt, 0);
+    QVERIFY(server_->RequestedPaths().isEmpty());  // the window was not painted yet
+    QTRY_COMPARE_WITH_TIMEOUT(updateWindowsShown_, 1, 10000);
+    waitingForWindow_ = false;
+    QCOMPARE(w->windowTitle(), Zafo::UpdateFoundTitle());
+    QVERIFY(!w->Timer1()->isActive());
+    QVERIFY(server_->RequestedPaths().contains("/update/jusk_zafo.txt"));
   }
 
   // The main window's opening decides: with the check off no request is made and its

@@ -16,6 +16,7 @@
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"
 #include "update/UpdateClient.h"
+#include "update/VersionFile.h"
 
 using namespace ZafoTest;
 
@@ -145,6 +146,15 @@ class TestUpdateClient : public QObject {
         << TestResponse{200, "OK", QByteArray(3 << 20, 'z'), "application/octet-stream",
                         TestResponse::NoLength}
         << qint64(1 << 20) << "zu groß";
+    // The cap holds on the running total, not on each piece that arrives.
+    TestResponse drip{200, "OK", QByteArray(5000, 'd'), "text/plain", TestResponse::NoLengthDrip};
+    drip.dripMs = 50;
+    drip.dripBytes = 1000;
+    // clang-format off
+    QTest::newRow("no length, dripping past the limit") << drip << qint64(4096) << "zu groß";
+    drip.body.truncate(4096);
+    QTest::newRow("no length, dripping to the limit") << drip << qint64(4096) << "";
+    // clang-format on
     QTest::newRow("chunked") << TestResponse{200, "OK", QByteArray(5000, 'c'), "text/plain",
                                              TestResponse::Chunked}
                              << qint64(1 << 20) << "";
@@ -174,6 +184,34 @@ class TestUpdateClient : public QObject {
       QCOMPARE(ReadFile(target), response.body);
     }
     QVERIFY(!c->IsBusy());
+  }
+
+  // The version file is a few bytes: an answer above 1 KiB is refused.
+  void versionAnswerIsCapped_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("received");
+    // clang-format off
+    QTest::newRow("1024 bytes") << 1024 << true;
+    QTest::newRow("1025 bytes") << 1025 << false;
+    // clang-format on
+  }
+
+  void versionAnswerIsCapped() {
+    QFETCH(int, size);
+    QFETCH(bool, received);
+    server_->Set(Zafo::VersionFilePath, QByteArray(size, '1'));
+    auto c = client();
+    TransferOutcome out;
+    connect(c.get(), &UpdateClient::FileReceived, this, [&] { out.received = true; });
+    connect(c.get(), &UpdateClient::Failed, this, [&](const QUrl&, const QString& message) {
+      out.failed = true;
+      out.message = message;
+    });
+    QVERIFY(Zafo::GetVersionFile(*c, "jusk_zafo.txt", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(out.received || out.failed, 20000);
+    QCOMPARE(out.received, received);
+    if (!received) QVERIFY2(out.message.contains("zu groß"), qPrintable(out.message));
+    QCOMPARE(QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")), received);
   }
 
   void staleCopyIsRemovedBeforeTheRequest() {
@@ -228,6 +266,9 @@ class TestUpdateClient : public QObject {
     QTest::newRow("other port") << "https://127.0.0.1:%2/file.txt" << false;
     QTest::newRow("other host name, same port") << "https://localhost:%1/file.txt" << false;
     QTest::newRow("plain HTTP") << "http://127.0.0.1:%1/file.txt" << false;
+    // clang-format off
+    QTest::newRow("same server, two steps") << "/moved2" << true;
+    // clang-format on
   }
 
   void redirectsStayOnTheUpdateServer() {
@@ -244,13 +285,17 @@ class TestUpdateClient : public QObject {
                                   .toUtf8();
     server_->Set("/moved",
                  TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, target});
+    server_->Set("/moved2",
+                 TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, "/file.txt"});
     server_->ClearRequests();
     auto c = client();
     const TransferOutcome out = RunTransfer(*c, c->Address("/moved"), "file.txt", 4096);
     QCOMPARE(out.received, followed);
     if (followed) {
       QCOMPARE(ReadFile(out.filePath), QByteArray("22.1.3.0"));
-      QCOMPARE(server_->RequestedPaths(), (QStringList{"/moved", "/file.txt"}));
+      QStringList way{"/moved", "/file.txt"};
+      if (location == "/moved2") way.insert(1, "/moved2");
+      QCOMPARE(server_->RequestedPaths(), way);
     } else {
       QVERIFY(out.failed);
       QVERIFY2(out.message.contains("umgeleitet"), qPrintable(out.message));
@@ -259,6 +304,35 @@ class TestUpdateClient : public QObject {
       QVERIFY(other.RequestedPaths().isEmpty());
       QVERIFY(!QFile::exists(UpdateClient::FilePath("file.txt")));
     }
+  }
+
+  // A redirect loop on the update server is reported as one, however it closes.
+  void redirectLoopIsReportedAsSuch_data() {
+    // Each path redirects to the next, the last to the first.
+    QTest::addColumn<QStringList>("way");
+    // clang-format off
+    QTest::newRow("to itself") << QStringList{"/loop"};
+    QTest::newRow("between two addresses") << QStringList{"/a", "/b"};
+    QTest::newRow("relative, through a folder") << QStringList{"/x/a", "/x/b", "/c"};
+    QTest::newRow("twelve addresses, the eleventh step too many") << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10", "/11", "/12"};
+    // clang-format on
+  }
+
+  void redirectLoopIsReportedAsSuch() {
+    QFETCH(QStringList, way);
+    for (qsizetype i = 0; i < way.size(); ++i) {
+      QByteArray to = way[(i + 1) % way.size()].toUtf8();
+      if (to.startsWith("/x/") && way[i].startsWith("/x/")) to = to.mid(3);  // relative
+      server_->Set(way[i], TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, to});
+    }
+    server_->ClearRequests();
+    auto c = client();
+    const TransferOutcome out = RunTransfer(*c, c->Address(way.first()), "file.txt", 4096);
+    QVERIFY(out.failed);
+    QVERIFY2(out.message.contains("Umleitungsschleife"), qPrintable(out.message));
+    QVERIFY2(!out.message.contains("HTTP-Status"), qPrintable(out.message));
+    QCOMPARE(server_->RequestedPaths(), way.mid(0, 11));  // each address once, ten steps at most
+    QVERIFY(!QFile::exists(UpdateClient::FilePath("file.txt")));
   }
 
   // A server that keeps sending a byte now and then never trips the time-out between

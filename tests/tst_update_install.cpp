@@ -14,6 +14,7 @@
 #include "calculator/Window1.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/services/WindowRegistry.h"
+#include "support/Modal.h"
 #include "support/TestSigner.h"
 #include "support/UpdateTestHelpers.h"
 #include "testmain.h"
@@ -76,8 +77,14 @@ class TestUpdateInstall : public QObject {
     QVERIFY(main);
     Zafo::App()->settZafoSatz = QStringLiteral("16;5");  // changed during the run
     QTimer::singleShot(0, this, &TestUpdateInstall::actInUpdateWindow);
-    // The main window's own timer polls within three seconds and opens the update window.
-    QTRY_VERIFY_WITH_TIMEOUT(Zafo::WindowRegistry::ShuttingDown(), 15000);
+    {
+      // The update window is modal: the wait below runs inside its exec() until it closes.
+      // A refused installer leaves it open, and that ends the test here.
+      const ModalTimeLimit limit(20000, "the update window did not close: the install failed");
+      // The main window's own timer polls within three seconds and opens the update window.
+      QTRY_VERIFY_WITH_TIMEOUT(Zafo::WindowRegistry::ShuttingDown(), 15000);
+    }
+    if (QTest::currentTestFailed()) return;
 
     const QString installer = UpdateClient::FilePath("zafo_setup.exe");
     QCOMPARE(installerPathShown_, installer);

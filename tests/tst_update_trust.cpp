@@ -1,6 +1,8 @@
 // Which downloaded installer is started: only one signed by a listed publisher key for the
 // announced version and file, from an update folder that no one else can change; and the
 // update folder itself, checked before it is touched.
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,67 @@ bool setMode(const QString& path, mode_t mode) {
   return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
+bool setGroup(const QString& path, gid_t gid) {
+  return ::chown(QFile::encodeName(path).constData(), uid_t(-1), gid) == 0;
+}
+
+QString userName() {
+  const passwd* me = ::getpwuid(::geteuid());
+  return me ? QString::fromLocal8Bit(me->pw_name) : QString();
+}
+
+gid_t primaryGroup() {
+  const passwd* me = ::getpwuid(::geteuid());
+  return me ? me->pw_gid : ::getegid();
+}
+
+// The groups this process may give its folders: any for root, else its own.
+QList<gid_t> groupsToGive() {
+  QList<gid_t> gids;
+  if (::geteuid() == 0) {
+    ::setgrent();
+    while (const group* g = ::getgrent()) gids.append(g->gr_gid);
+    ::endgrent();
+    return gids;
+  }
+  gids.resize(::getgroups(0, nullptr));
+  gids.resize(::getgroups(int(gids.size()), gids.data()));
+  gids.append(::getegid());
+  return gids;
+}
+
+// A group with a listed member other than this user.
+std::optional<gid_t> groupWithAnotherMember() {
+  for (gid_t gid : groupsToGive())
+    if (const group* g = ::getgrgid(gid))
+      for (char** m = g->gr_mem; m && *m; ++m)
+        if (QString::fromLocal8Bit(*m) != userName()) return gid;
+  return std::nullopt;
+}
+
+bool othersHavePrimaryGroup(gid_t gid) {
+  bool found = false;
+  ::setpwent();
+  while (const passwd* p = ::getpwent())
+    if (p->pw_uid != ::geteuid() && p->pw_gid == gid) found = true;
+  ::endpwent();
+  return found;
+}
+
+// A group that is another account's primary group (and not this user's).
+std::optional<gid_t> anotherAccountsPrimaryGroup() {
+  const QList<gid_t> mine = groupsToGive();
+  std::optional<gid_t> found;
+  ::setpwent();
+  while (const passwd* p = ::getpwent())
+    if (p->pw_uid != ::geteuid() && p->pw_gid != primaryGroup() && mine.contains(p->pw_gid)) {
+      found = p->pw_gid;
+      break;
+    }
+  ::endpwent();
+  return found;
+}
+
 // The reason PrepareUpdateFolder gives for refusing folder, or empty when it takes it.
 QString refusal(const QString& folder) {
   try {
@@ -44,6 +107,7 @@ class TestUpdateTrust : public QObject {
   Q_OBJECT
   QTemporaryDir home_;
   TestSigner signer_, other_;
+  QString groupMade_;  // a group a test added to the system, removed after it
 
   static QString installerPath() { return QDir(Zafo::UpdateFolder()).filePath("zafo_setup.exe"); }
   static Zafo::InstallerTrust trust(const QStringList& keys) {
@@ -62,6 +126,11 @@ class TestUpdateTrust : public QObject {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
     QVERIFY2(signer_.error.isEmpty(), qPrintable(signer_.error));
     QVERIFY2(other_.error.isEmpty(), qPrintable(other_.error));
+  }
+
+  void cleanup() {
+    if (!groupMade_.isEmpty()) QCOMPARE(RunProgram("groupdel", {groupMade_}), 0);
+    groupMade_.clear();
   }
 
   void init() {
@@ -99,6 +168,11 @@ class TestUpdateTrust : public QObject {
     QTest::newRow("an older version (replay)") << "older" << false << "angekündigte Version";
     QTest::newRow("no version named") << "noversion" << false << "angekündigte Version";
     QTest::newRow("two versions named") << "twoversions" << false << "angekündigte Version";
+    // clang-format off
+    QTest::newRow("the announced version as a prefix") << "longerversion" << false << "angekündigte Version";
+    QTest::newRow("signature file at 4 KiB") << "sigat4k" << true << "";
+    QTest::newRow("signature file over 4 KiB") << "sigover4k" << false << "ungültig";
+    // clang-format on
     QTest::newRow("the version written otherwise")
         << "otherspelling" << false << "angekündigte Version";
     QTest::newRow("nothing announced") << "noannouncement" << false << "angekündigte Version";
@@ -127,6 +201,7 @@ class TestUpdateTrust : public QObject {
     if (caseName == "noversion") comment = "publisher:Zafo Software\tfile:zafo_setup.exe";
     if (caseName == "twoversions") comment += "\tversion:99.0.0.0";
     if (caseName == "otherspelling") comment = InstallerComment("22.1.3");
+    if (caseName == "longerversion") comment = InstallerComment("22.1.3.01");
     if (caseName == "notnewer") comment = InstallerComment("22.1.2.0");
 
     if (caseName == "otherkey") {
@@ -155,6 +230,14 @@ class TestUpdateTrust : public QObject {
       t.publisherName = "Zafo Softwarf";
     }
     if (caseName == "garbage") QVERIFY(WriteFile(sig, "untrusted comment: x\nAAAA\n"));
+    if (caseName == "sigat4k" || caseName == "sigover4k") {
+      // The untrusted comment is free text outside the signature: only the size differs.
+      QByteArray text = ReadFile(sig);
+      const qsizetype size = caseName == "sigat4k" ? 4096 : 4097;
+      text.insert(text.indexOf('\n'), QByteArray(size - text.size(), 'x'));
+      QCOMPARE(text.size(), size);
+      QVERIFY(WriteFile(sig, text));
+    }
     if (caseName == "secondkey") t.publisherKeys = {other_.publicKey, signer_.publicKey};
     if (caseName == "nokey") t.publisherKeys.clear();
     if (caseName == "noname") t.publisherName.clear();
@@ -237,8 +320,10 @@ class TestUpdateTrust : public QObject {
                                            << "gehört einem anderen Benutzer";
     QTest::newRow("parent writable by others") << "parent"
                                                << "für andere Benutzer beschreibbar";
-    QTest::newRow("parent writable by its group") << "parentgroup"
-                                                  << "für andere Benutzer beschreibbar";
+    // clang-format off
+    QTest::newRow("parent writable by a group with another member") << "parentgroup" << "für andere Benutzer beschreibbar";
+    QTest::newRow("parent writable by another account's primary group") << "parentprimary" << "für andere Benutzer beschreibbar";
+    // clang-format on
     QTest::newRow("a folder higher up writable by others") << "grandparent"
                                                            << "für andere Benutzer beschreibbar";
     QTest::newRow("parent of another user") << "parentowner"
@@ -270,7 +355,20 @@ class TestUpdateTrust : public QObject {
         folder = watched = "/etc";  // a folder of root's
     }
     if (caseName == "parent") QVERIFY(setMode(base.filePath("a/b"), 0777));
-    if (caseName == "parentgroup") QVERIFY(setMode(base.filePath("a/b"), 0775));
+    if (caseName == "parentgroup" || caseName == "parentprimary") {
+      std::optional<gid_t> shared =
+          caseName == "parentgroup" ? groupWithAnotherMember() : anotherAccountsPrimaryGroup();
+      if (!shared && caseName == "parentgroup" && root) {
+        // None on this machine: a group of this test's own, with another account in it.
+        const QString name = QString("zafotest%1").arg(::getpid());
+        QCOMPARE(RunProgram("groupadd", {"-U", "nobody", name}), 0);
+        groupMade_ = name;
+        if (const group* g = ::getgrnam(name.toLocal8Bit().constData())) shared = g->gr_gid;
+      }
+      if (!shared) QSKIP("this user can give its folders no group that others belong to");
+      QVERIFY(setGroup(base.filePath("a/b"), *shared));
+      QVERIFY(setMode(base.filePath("a/b"), 0775));
+    }
     if (caseName == "grandparent") QVERIFY(setMode(base.filePath("a"), 0757));
     if (caseName == "parentowner") {
       if (!root) QSKIP("only root can make a folder of another user with one of ours in it");
@@ -290,6 +388,9 @@ class TestUpdateTrust : public QObject {
   void safeFoldersAboveAreTaken_data() {
     QTest::addColumn<QString>("caseName");
     QTest::newRow("sticky parent writable by all, as /tmp") << "sticky";
+    // clang-format off
+    QTest::newRow("parent writable by the user's private group") << "privategroup";
+    // clang-format on
     QTest::newRow("a link on the way to a safe folder") << "link";
   }
 
@@ -299,6 +400,17 @@ class TestUpdateTrust : public QObject {
     QVERIFY(QDir(base.path()).mkpath("a/b"));
     QString folder = base.filePath("a/b/update");
     if (caseName == "sticky") QVERIFY(setMode(base.filePath("a/b"), 01777));
+    if (caseName == "privategroup") {
+      const gid_t own = primaryGroup();
+      const group* g = ::getgrgid(own);
+      QVERIFY(g);
+      for (char** m = g->gr_mem; *m; ++m)
+        if (QString::fromLocal8Bit(*m) != userName())
+          QSKIP("this user's primary group has other members");
+      if (othersHavePrimaryGroup(own)) QSKIP("this user's primary group is another's too");
+      QVERIFY(setGroup(base.filePath("a/b"), own));
+      QVERIFY(setMode(base.filePath("a/b"), 0775));
+    }
     if (caseName == "link") {
       QVERIFY(QFile::link(base.filePath("a/b"), base.filePath("l")));
       folder = base.filePath("l/update");

@@ -285,17 +285,19 @@ class TestUpdateWindow : public QObject {
     server_->Set(VersionPath, QByteArray("22.1.3.0"));
     frmUpdate* w = open();
     QTRY_VERIFY(QFile::exists(folderFile("jusk_zafo2.txt")));
-    const QString folder = Zafo::UpdateFolder();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile(folderFile("probe")).open(QIODevice::WriteOnly)) {
-      QFile::setPermissions(
-          folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      QFile::remove(folderFile("probe"));
-      QSKIP("running with rights that ignore file modes");
-    }
+    // While the tick handles the answer it has read, the file is replaced by a folder with
+    // something in it: a path that no one, root included, deletes as a file.
+    const QString file = folderFile("jusk_zafo2.txt");
+    bool replaced = false;
+    QTimer::singleShot(0, this, [&] {
+      replaced = QFile::rename(file, file + ".kept") && QDir().mkdir(file) &&
+                 WriteFile(QDir(file).filePath("inside"), "x");
+    });
     w->Timer1_Action(w->Timer1());
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(replaced);
+    QVERIFY(QFileInfo(file).isDir());
+    QVERIFY(QDir(file).removeRecursively());
+    QVERIFY(QFile::rename(file + ".kept", file));
     QCOMPARE(w->PagePanel1()->currentIndex(), 1);
     QVERIFY(w->Timer1()->isActive());
     QVERIFY(sounds().isEmpty());
@@ -361,6 +363,9 @@ class TestUpdateWindow : public QObject {
                                              << "";
     QTest::newRow("no signature beside it") << "unsigned"
                                             << "HTTP-Status 404";
+    // clang-format off
+    QTest::newRow("signature over 4 KiB") << "big signature" << "zu groß";
+    // clang-format on
     QTest::newRow("signature dripping past the deadline")
         << "slow signature"
         << "nicht innerhalb von 1 Sekunden vollständig geliefert";
@@ -376,6 +381,11 @@ class TestUpdateWindow : public QObject {
                                                    TestResponse::CloseEarly});
     } else if (caseName == "unsigned") {
       serveInstaller(installer, false);
+    } else if (caseName == "big signature") {
+      serveInstaller(installer);
+      QByteArray signature = server_->Route("/zafo_setup.exe.minisig").body;
+      signature.insert(signature.indexOf('\n'), QByteArray(4097 - signature.size(), 'x'));
+      server_->Set("/zafo_setup.exe.minisig", signature);
     } else if (caseName == "slow signature") {
       serveInstaller(installer);
       TestResponse drip = server_->Route("/zafo_setup.exe.minisig");

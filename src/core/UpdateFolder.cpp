@@ -9,10 +9,13 @@
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #endif
 
 namespace Zafo {
@@ -58,6 +61,29 @@ QString ownFolderProblem(const QString& folder, bool ownerOnly) {
   return {};
 }
 
+// True when gid is the user's own primary group and no one else belongs to it: the group
+// lists no member but the user, and no other account has it as its primary group. Such a
+// user-private group (as homes made under umask 002 have) gives its rights to no one else.
+bool isUsersPrivateGroup(gid_t gid) {
+  const uid_t uid = ::geteuid();
+  const passwd* me = ::getpwuid(uid);
+  if (!me || me->pw_gid != gid) return false;
+  const std::string name = me->pw_name;  // the next look-ups reuse the library's buffer
+  const group* g = ::getgrgid(gid);
+  if (!g) return false;
+  for (char** member = g->gr_mem; member && *member; ++member)
+    if (name != *member) return false;
+  bool alone = true;
+  ::setpwent();
+  while (const passwd* account = ::getpwent())
+    if (account->pw_gid == gid && account->pw_uid != uid) {
+      alone = false;
+      break;
+    }
+  ::endpwent();
+  return alone;
+}
+
 // Why a folder above the update folder lets someone else replace it, or empty. The real
 // path is checked, so a link on the way counts as the folder it leads to.
 QString parentsProblem(const QString& folder) {
@@ -72,7 +98,8 @@ QString parentsProblem(const QString& folder) {
       return QStringLiteral(
                  "Der Ordner \"%1\" über dem Update-Ordner gehört einem anderen Benutzer.")
           .arg(native(dir));
-    const bool othersMayWrite = st.st_mode & (S_IWGRP | S_IWOTH);
+    const bool othersMayWrite =
+        (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !isUsersPrivateGroup(st.st_gid));
     const bool sticky = st.st_mode & S_ISVTX;
     if (othersMayWrite && !sticky)
       return QStringLiteral(

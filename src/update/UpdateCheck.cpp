@@ -51,6 +51,11 @@ class FirstPaintTrigger : public QObject {
   QWidget* window_;
 };
 
+// Set on the window once this start's own request has written its answer: a version file
+// found before that was left by an earlier run (or written by someone else) and counts for
+// nothing, not even to stop the timer.
+constexpr const char* AnswerReceivedProperty = "zafoUpdateCheckAnswered";
+
 }  // namespace
 
 QString UpdateFoundTitle() { return MainWindowTitle() + QStringLiteral("  - Update vorhanden!"); }
@@ -60,7 +65,10 @@ void StartUpdateCheck(QWidget* window) {
     const UpdateServerConfig& server = UpdateServer();
     auto* client = new UpdateClient(server, window);
     // The connection ends with its transfer, whatever the outcome.
-    QObject::connect(client, &UpdateClient::FileReceived, client, &QObject::deleteLater);
+    QObject::connect(client, &UpdateClient::FileReceived, client, [window, client] {
+      window->setProperty(AnswerReceivedProperty, true);
+      client->deleteLater();
+    });
     QObject::connect(client, &UpdateClient::Failed, client, &QObject::deleteLater);
     try {
       GetVersionFile(*client, QString::fromLatin1(StartCheckFileName), server.requestDeadlineMs);
@@ -77,6 +85,7 @@ void StartUpdateCheck(QWidget* window) {
 void StartUpdateCheckAfterFirstPaint(QWidget* window) { new FirstPaintTrigger(window); }
 
 void PollUpdateCheck(QWidget* window, QTimer* timer) {
+  if (!window->property(AnswerReceivedProperty).toBool()) return;  // not answered yet
   try {
     QFile file(UpdateClient::FilePath(QString::fromLatin1(StartCheckFileName)));
     const std::optional<QString> text = ReadVersionFile(file);

@@ -2,8 +2,10 @@
 // request, Window1::Timer1_Action polls for its answer every three seconds.
 //
 // The request writes the server's version file into "jusk_zafo.txt" in the update folder
-// (only a complete answer with status 200 is written; an old copy is removed first). A
-// poll that finds the file compares it by the version rule: a newer version marks the
+// (only a complete answer with status 200 is written; an old copy is removed first). The
+// poll looks at the file only once this start's own request has written it, so a copy left
+// by an earlier run is never acted on, however long the start is held before the request
+// goes out. A poll that finds the file compares it by the version rule: a newer version marks the
 // window title, deletes the file and opens the update window once; any other answer only
 // stops the timer. Failures are silent: the check runs in the background, and a request
 // that fails leaves the timer polling in vain.

@@ -87,6 +87,8 @@ bool UpdateClient::Get(const QUrl& address, const QString& fileName, qint64 maxB
 
   file_ = std::move(file);
   address_ = address;
+  current_ = address;
+  visited_ = {address.adjusted(QUrl::RemoveFragment).toString(QUrl::FullyEncoded)};
   maxBytes_ = maxBytes;
   written_ = 0;
   statusChecked_ = false;
@@ -131,10 +133,23 @@ bool UpdateClient::checkStatus() {
 // port or scheme) fails the transfer before anything is asked there.
 void UpdateClient::TransferRedirected(const QUrl& target) {
   if (!transfer_) return;
-  const QUrl to = address_.resolved(target);
+  const QUrl to = current_.resolved(target);
   if (to.scheme() == base_.scheme() && to.host() == base_.host() &&
       to.port(443) == base_.port(443)) {
-    transfer_->FollowRedirect();
+    // An address met before on this request's way, or a way longer than any server needs,
+    // never ends: it is said as such before the network library gives up on its own terms.
+    const QString key = to.adjusted(QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
+    if (visited_.contains(key) || visited_.size() > MaxRedirects) {
+      fail(QStringLiteral("Der Update-Server leitet die Anfrage im Kreis um "
+                          "(Umleitungsschleife bei %1).")
+               .arg(to.toString(QUrl::RemoveUserInfo).left(200)));
+      return;
+    }
+    visited_.insert(key);
+    current_ = to;
+    // Each step is a request of its own: the network library, asked to follow a second
+    // redirect of one request, ends it without an answer (status 100).
+    transfer_ = session_->Get(to, anchors_, timeoutMs_, this);
     return;
   }
   fail(QStringLiteral("Der Update-Server hat auf eine andere Adresse umgeleitet (%1).")

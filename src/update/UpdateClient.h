@@ -3,16 +3,18 @@
 //
 // One transfer at a time. The server's certificate must chain to one of the trust anchors
 // and name the host, and redirects are followed only within the update server's own origin
-// (scheme, host and port of the base address). Only a complete answer with status 200
-// counts: the body is written under its final name in the update folder only when the
-// whole of it has arrived and reached the disk (QSaveFile), any old copy of that file is
-// removed before the request, and a body larger than the given limit is refused, whether
-// or not the server announced its length. Every failure is reported through Failed, never
-// as a received file. Destroying the client or calling Abort() ends a running transfer
-// silently and leaves no file behind.
+// (scheme, host and port of the base address), each step as a request of its own; a way
+// that comes back to an address it passed, or that takes more than ten redirects, fails as
+// a redirect loop. Only a complete answer with status 200 counts: the body is written under
+// its final name in the update folder only when the whole of it has arrived and reached
+// the disk (QSaveFile), any old copy of that file is removed before the request, and a
+// body larger than the given limit is refused, whether or not the server announced its
+// length. Every failure is reported through Failed, never as a received file. Destroying
+// the client or calling Abort() ends a running transfer silently and leaves no file behind.
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QUrl>
 #include <memory>
 
@@ -75,6 +77,9 @@ class UpdateClient : public QObject, private Zafo::HttpsTransferListener {
   std::unique_ptr<Zafo::HttpsTransfer> transfer_;
   std::unique_ptr<QSaveFile> file_;
   QUrl address_;
+  QUrl current_;           // where the request is now, after the redirects followed
+  QSet<QString> visited_;  // every address of this request's way
+  static constexpr int MaxRedirects = 10;
   qint64 maxBytes_ = 0;
   qint64 written_ = 0;
   bool statusChecked_ = false;

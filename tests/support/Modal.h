@@ -46,4 +46,24 @@ inline void WhenModalThenReject(std::function<void(QWidget*)> act) {
   });
 }
 
+// A limit on a wait that may run inside a modal window's own event loop (the program opens
+// it with exec()): once limitMs have passed before this object ends, every modal window
+// still open is closed, so that its exec() returns, and the current test fails with what
+// instead of waiting for ever.
+class ModalTimeLimit {
+ public:
+  ModalTimeLimit(int limitMs, const char* what) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [what] {
+      QTest::qFail(what, __FILE__, __LINE__);
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal()) w->close();
+    });
+    timer_.start(limitMs);
+  }
+
+ private:
+  QTimer timer_;
+};
+
 }  // namespace ZafoTest

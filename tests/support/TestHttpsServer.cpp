@@ -158,6 +158,7 @@ void TestHttpsServer::serve(QSslSocket* socket) {
     if (!response.location.isEmpty()) head += "\r\nLocation: " + response.location;
     switch (response.mode) {
       case TestResponse::NoLength:
+      case TestResponse::NoLengthDrip:
         break;
       case TestResponse::Chunked:
         head += "\r\nTransfer-Encoding: chunked";
@@ -169,17 +170,19 @@ void TestHttpsServer::serve(QSslSocket* socket) {
         head += "\r\nContent-Length: " + QByteArray::number(response.body.size());
     }
     head += "\r\nConnection: close\r\n\r\n";
-    if (response.mode == TestResponse::Drip) {
+    if (response.mode == TestResponse::Drip || response.mode == TestResponse::NoLengthDrip) {
       socket->write(head);
       auto* timer = new QTimer(socket);
       auto sent = std::make_shared<qsizetype>(0);
-      connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = response.body] {
-        if (*sent == body.size()) {
+      const qsizetype step = qMax(1, response.dripBytes);
+      connect(timer, &QTimer::timeout, socket, [socket, timer, sent, step, body = response.body] {
+        if (*sent >= body.size()) {
           timer->stop();
           socket->disconnectFromHost();
           return;
         }
-        socket->write(body.mid((*sent)++, 1));
+        socket->write(body.mid(*sent, step));
+        *sent += step;
       });
       timer->start(response.dripMs);
       return;

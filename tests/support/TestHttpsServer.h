@@ -3,7 +3,7 @@
 // repository). It answers GET requests from a table of paths and can misbehave on purpose:
 // never answer, close the connection before the announced length has been sent, announce
 // no length at all (the end of the body is the end of the connection, or chunked), or send
-// the body one byte at a time.
+// the body a few bytes at a time.
 #pragma once
 
 #include <QByteArray>
@@ -49,10 +49,11 @@ struct TestResponse {
   enum Mode {
     Normal,
     NeverAnswer,
-    CloseEarly,  // announces twice the body's length, sends the body and closes
-    NoLength,    // no Content-Length: the body ends when the connection closes
-    Chunked,     // no Content-Length: chunked transfer coding
-    Drip,        // announces the length, then sends one byte every dripMs
+    CloseEarly,    // announces twice the body's length, sends the body and closes
+    NoLength,      // no Content-Length: the body ends when the connection closes
+    Chunked,       // no Content-Length: chunked transfer coding
+    Drip,          // announces the length, then sends dripBytes every dripMs
+    NoLengthDrip,  // as Drip, but announces no length: the body ends when the connection closes
   };
   int status = 200;
   QByteArray reason = "OK";
@@ -61,6 +62,7 @@ struct TestResponse {
   Mode mode = Normal;
   QByteArray location = {};  // sent as the Location header when not empty (redirects)
   int dripMs = 100;
+  int dripBytes = 1;
 };
 
 class TestHttpsServer : public QObject {

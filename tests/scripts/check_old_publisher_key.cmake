@@ -1,0 +1,21 @@
+# The build values refuse the renamed ZAFO_PUBLISHER_KEY, naming its successor, and take a
+# configuration without it.
+foreach(run IN ITEMS old new)
+  if(run STREQUAL "old")
+    set(value "-DZAFO_PUBLISHER_KEY=RWQf6LRCGA9i53mlYecO4IzT51TGPpvWucNSCh1CBM0QTaLn73Y7GFO3")
+  else()
+    set(value "-DZAFO_PUBLISHER_KEYS=RWQf6LRCGA9i53mlYecO4IzT51TGPpvWucNSCh1CBM0QTaLn73Y7GFO3")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} ${value} -P ${ZAFO_SOURCE_DIR}/cmake/BuildValues.cmake
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(run STREQUAL "old")
+    if(result EQUAL 0)
+      message(FATAL_ERROR "ZAFO_PUBLISHER_KEY was taken without a word")
+    endif()
+    if(NOT err MATCHES "ZAFO_PUBLISHER_KEYS")
+      message(FATAL_ERROR "the refusal does not name ZAFO_PUBLISHER_KEYS:\n${err}")
+    endif()
+  elseif(NOT result EQUAL 0)
+    message(FATAL_ERROR "a configuration with ZAFO_PUBLISHER_KEYS fails:\n${err}")
+  endif()
+endforeach()
