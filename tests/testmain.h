@@ -17,6 +17,7 @@
 #include "app/App.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/ColorSelectionDialog.h"
+#include "platform/services/FontPreload.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/MessageDialog.h"
 #include "platform/services/Random.h"
@@ -134,6 +135,9 @@ inline void installRecorders() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); \
     ZafoTest::UseTemporaryHome();                                    \
     App app(appArgc, appArgs);                                       \
+    /* Qt Test sets environment variables as it starts; the font */  \
+    /* library's loading thread reads them, so it ends first. */     \
+    Zafo::AwaitFontConfiguration();                                  \
     ZafoTest::installRecorders();                                    \
     TestObject tc;                                                   \
     return QTest::qExec(&tc, argc, argv);                            \
