@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "app/MainMenuBar.h"
-#include "helpers/hilfe/HelpViewerWindow.h"
-#include "helpers/hilfe/Toolbar_Hilfe.h"
+#include "helpviewer/HelpViewerWindow.h"
+#include "helpviewer/Toolbar_Hilfe.h"
 #include "support/PageServer.h"
 #include "testmain.h"
 

@@ -10,18 +10,19 @@
 #   app                may include core, platform/..., app
 # The windows (calculator, settings, update, info) may include all of these and each other,
 # with two limits: the update logic includes no window, not even the update window
-# (update/frmUpdate.h), and what sits beside the program (helpers/: the modules and the
-# help viewer) includes no window either.
+# (update/frmUpdate.h), and what sits beside the program (modules/ and helpviewer/: the
+# loaded modules and the help viewer) includes no window either.
 cmake_minimum_required(VERSION 3.25)
 set(rules
-  "core|platform/|app/|calculator/|settings/|update/|info/|helpers/"
-  "platform/modules|app/|calculator/|settings/|update/|info/|helpers/|platform/services/|platform/pack/|platform/kit/"
-  "platform/services|app/|calculator/|settings/|update/|info/|helpers/|platform/pack/|platform/kit/"
-  "platform/pack|app/|calculator/|settings/|update/|info/|helpers/|platform/kit/|platform/modules/"
-  "platform/kit|app/|calculator/|settings/|update/|info/|helpers/|platform/pack/|platform/modules/"
-  "app|calculator/|settings/|update/|info/|helpers/"
-  "update|update/frmUpdate.h|calculator/|settings/|info/|helpers/"
-  "helpers|calculator/|settings/|update/|info/")
+  "core|platform/|app/|calculator/|settings/|update/|info/|modules/|helpviewer/"
+  "platform/modules|app/|calculator/|settings/|update/|info/|modules/|helpviewer/|platform/services/|platform/pack/|platform/kit/"
+  "platform/services|app/|calculator/|settings/|update/|info/|modules/|helpviewer/|platform/pack/|platform/kit/"
+  "platform/pack|app/|calculator/|settings/|update/|info/|modules/|helpviewer/|platform/kit/|platform/modules/"
+  "platform/kit|app/|calculator/|settings/|update/|info/|modules/|helpviewer/|platform/pack/|platform/modules/"
+  "app|calculator/|settings/|update/|info/|modules/|helpviewer/"
+  "update|update/frmUpdate.h|calculator/|settings/|info/|modules/|helpviewer/"
+  "modules|calculator/|settings/|update/|info/|helpviewer/"
+  "helpviewer|calculator/|settings/|update/|info/|modules/")
 # Files that their folder's rule leaves out: the update window itself, and the main
 # window's side of the start check (Window1::Updatecheck and Timer1_Action), which opens
 # the update window when a newer version is found.

@@ -1,4 +1,4 @@
-#include "helpers/hilfe/Toolbar_Hilfe.h"
+#include "helpviewer/Toolbar_Hilfe.h"
 
 #include <functional>
 

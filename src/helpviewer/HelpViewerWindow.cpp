@@ -16,7 +16,7 @@
 
 #include "app/MainMenuBar.h"
 #include "core/Exceptions.h"
-#include "helpers/hilfe/Toolbar_Hilfe.h"
+#include "helpviewer/Toolbar_Hilfe.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/UrlOpener.h"
 
