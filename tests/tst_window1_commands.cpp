@@ -29,6 +29,7 @@
 #include "settings/frmEinstellungen.h"
 #include "support/Files.h"
 #include "support/Modal.h"
+#include "support/Pointer.h"
 #include "testmain.h"
 
 namespace {
@@ -499,7 +500,7 @@ class TestWindow1Commands : public QObject {
     QCOMPARE(compact->lblZafoAnteil()->text(), QStringLiteral("0,00"));
     QCOMPARE(compact->txtBrutto()->text(), QString());
     QCOMPARE(compact->cmbSteuer()->currentIndex(), 1);
-    QCOMPARE(compact->cmbSteuer()->currentText(), QStringLiteral("7"));
+    QCOMPARE(compact->cmbSteuer()->currentText(), QStringLiteral("16"));
     compact->close();
     QVERIFY(w->isVisible());
 
@@ -510,6 +511,105 @@ class TestWindow1Commands : public QObject {
     QVERIFY(w->isVisible());
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
     QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  // The amounts shown always belong to the rate shown, whatever changes the rate: a pick
+  // from the list, a key release in the rate box, the settings dialog's closing, the
+  // hand-over to the compact window and back. The copied calculation then names the rate
+  // it was computed with.
+  void amountsFollowTheShownRate_data() {
+    QTest::addColumn<QString>("startRate");  // a row's text, or a typed rate
+    QTest::addColumn<QString>("field");      // typed into: "net" or "gross"
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("argument");  // the rate picked or typed, or the new list
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<QString>("gross");
+    QTest::addColumn<QString>("rate");
+    // clang-format off
+    QTest::newRow("pick 7, net typed") << "19" << "net" << "100" << "pick" << "7" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("pick 7, gross typed") << "19" << "gross" << "119" << "pick" << "7" << "111,21" << "7,79" << "119" << "7";
+    QTest::newRow("pick 19, typed rate before") << "16" << "net" << "100" << "pick" << "19" << "100" << "19,00" << "119,00" << "19";
+    QTest::newRow("type 16, net typed") << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
+    QTest::newRow("type 16, gross typed") << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
+    QTest::newRow("settings, same list") << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("settings, rate moved") << "7" << "net" << "100" << "settings" << "5;7;19" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("settings, rate removed") << "7" << "net" << "100" << "settings" << "19;16" << "100" << "19,00" << "119,00" << "19";
+    QTest::newRow("settings, rate removed, gross") << "7" << "gross" << "107" << "settings" << "19" << "89,92" << "17,08" << "107" << "19";
+    QTest::newRow("settings, typed rate, same list") << "16" << "net" << "100" << "settings" << "19;7" << "100" << "16,00" << "116,00" << "16";
+    QTest::newRow("settings, typed rate, new list") << "16" << "net" << "100" << "settings" << "19;7;5" << "100" << "19,00" << "119,00" << "19";
+    QTest::newRow("settings, empty list") << "7" << "net" << "100" << "settings" << "" << "100" << "0,00" << "100,00" << "";
+    QTest::newRow("hand-over and back, typed rate") << "16" << "net" << "100" << "compact" << "" << "100" << "16,00" << "116,00" << "16";
+    QTest::newRow("hand-over, pick 7 there, gross") << "16" << "gross" << "116" << "compact" << "7" << "108,41" << "7,59" << "116" << "7";
+    // clang-format on
+  }
+  void amountsFollowTheShownRate() {
+    QFETCH(QString, startRate);
+    QFETCH(QString, field);
+    QFETCH(QString, amount);
+    QFETCH(QString, action);
+    QFETCH(QString, argument);
+    QFETCH(QString, net);
+    QFETCH(QString, vat);
+    QFETCH(QString, gross);
+    QFETCH(QString, rate);
+    ::App* a = Zafo::App();
+    // The settings dialog's closing gives the main window's rate box the list "19;7".
+    const auto resetList = [a] {
+      a->settZafoSatz = QStringLiteral("19;7");
+      Zafo::frmEinstellungen()->reject();
+    };
+    resetList();
+    const auto restore = qScopeGuard(resetList);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Zafo::ComboBox* box = w->cmbSteuer();
+    // The amounts as the start rate gives them, the focus resting in the rate box: no
+    // amount field is reformatted on the way.
+    fill("", "0,00", "", startRate);
+    const int startRow = box->findText(startRate);
+    if (startRow >= 0) box->setCurrentIndex(startRow);
+    QCOMPARE(box->currentText(), startRate);
+    box->setFocus();
+    QTest::keyClicks(field == "net" ? w->txtNetto() : w->txtBrutto(), amount);
+
+    if (action == "pick") {
+      QVERIFY(ZafoTest::PickRow(box, argument));
+    } else if (action == "type") {
+      box->lineEdit()->selectAll();
+      QTest::keyClicks(box, argument);
+    } else if (action == "settings") {
+      a->settZafoSatz = argument;
+      Zafo::frmEinstellungen()->reject();
+    } else if (action == "compact") {
+      press(bar()->tbAnsicht);
+      auto* compact = qobject_cast<::frmKlein*>(
+          Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
+      QVERIFY(compact);
+      compact->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(compact));
+      // The compact window shows what the main window showed, the typed rate included.
+      QCOMPARE(compact->txtNetto()->text(), field == "net" ? amount : w->txtNetto()->text());
+      QCOMPARE(compact->txtBrutto()->text(), field == "gross" ? amount : w->txtBrutto()->text());
+      QCOMPARE(compact->lblZafoAnteil()->text(), w->lblZafoAnteil()->text());
+      QCOMPARE(compact->cmbSteuer()->currentText(), startRate);
+      // A rate picked there recomputes from the field typed into here.
+      if (!argument.isEmpty()) QVERIFY(ZafoTest::PickRow(compact->cmbSteuer(), argument));
+      compact->close();
+      QVERIFY(w->isVisible());
+    }
+    QCOMPARE(w->txtNetto()->text(), net);
+    QCOMPARE(w->lblZafoAnteil()->text(), vat);
+    QCOMPARE(w->txtBrutto()->text(), gross);
+    QCOMPARE(box->currentText(), rate);
+    ZafoTest::clipboardWrites().clear();
+    choose(bar()->tbKopieren, "Berechnung kopieren");
+    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{net + " (Netto)\r\n" + vat + " (" + rate +
+                                                      "% Zafo.)\r\n" + gross + " (Brutto)"});
+    fill("", "0,00", "", "19");
+    w->SetTypedLast(Zafo::AmountSource::Net);
   }
 
   void newCalculation_data() {

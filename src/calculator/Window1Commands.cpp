@@ -126,6 +126,7 @@ void Window1::Toolbar11_Pressed(Zafo::Toolbar*, Zafo::ToolbarButton* item) {
     const QString name = item->Name();
     if (name == QLatin1String("tbNeu")) {
       Zafo::NewCalculation(Calculator());
+      SetTypedLast(Zafo::AmountSource::Net);  // nothing typed into either field yet
     } else if (name == QLatin1String("tbAnsicht")) {
       // Should the compact window fail to open, the main window comes back.
       Zafo::SwitchToCompactWindow();

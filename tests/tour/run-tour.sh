@@ -949,8 +949,8 @@ step_compact() {
   focus "$id"
   clear_clipboard
   click "$id" 212 19
-  # Hiding the main window took the focus from its net field, which reformatted it.
-  expect_clipboard "compact: net copy icon" "100,00"
+  # The texts travel as the user saw them.
+  expect_clipboard "compact: net copy icon" "100"
   clear_clipboard
   click "$id" 212 51
   expect_clipboard "compact: VAT copy icon" "19,00"
@@ -987,7 +987,8 @@ step_compact() {
   expect_clipboard "compact: gross after a new calculation" ""
   type_text "50"
   keys Tab
-  # The second rate again: only the row goes back, the amounts stay as computed at 19 %.
+  # The second rate again: the amounts follow it from the net field typed into, and go
+  # back to the main window with it.
   click "$id" 70 53
   sleep 0.4
   keys Down Return
@@ -996,7 +997,7 @@ step_compact() {
   wait_visible 5 "$main_id" || { fail "the main window did not come back"; return 1; }
   main_geometry
   focus "$main_id"
-  expect_calculation "50,00" "9,50" 7 "59,50"
+  expect_calculation "50,00" "3,50" 7 "53,50"
 }
 
 # The settings window with its four pages; a rate added there reaches the main window and
@@ -1050,9 +1051,9 @@ step_settings_link() {
   close_box "$id"
   wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
   focus "$main_id"
-  # Closing the settings window selects the first rate again; the amounts stay as they
-  # were computed (the net field was reformatted when it lost the focus to the window).
-  expect_calculation "100,00" "16,00" 19 "116,00"
+  # Closing the settings window keeps the rate shown, a row of the list, with its amounts
+  # (the net field was reformatted when it lost the focus to the window).
+  expect_calculation "100,00" "16,00" 16 "116,00"
 }
 
 # The about window and its four tabs; "OK" closes it.
@@ -1191,7 +1192,7 @@ step_links() {
   mark_opened
   click_area 380 245
   expect_opened "the maker's link" "$maker" "$maker/"
-  expect_calculation "100,00" "16,00" 19 "116,00"
+  expect_calculation "100,00" "16,00" 16 "116,00"
 }
 
 # A click on the right end of the stars gives five stars, stored when the program quits.

@@ -290,6 +290,11 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   fit_ = new TextFit(lineEdit(), this);
 }
 
+void ComboBox::keyReleaseEvent(QKeyEvent* event) {
+  QComboBox::keyReleaseEvent(event);
+  if (KeyUp) KeyUp(this, event->text());
+}
+
 void ComboBox::focusInEvent(QFocusEvent* event) {
   fit_->Refit();
   QComboBox::focusInEvent(event);

@@ -149,13 +149,16 @@ void ClearFocusLostHandlers(QWidget* window);
 
 // An editable combo box as the windows use it: typed text is never added as a row, never
 // completed and never selects a row, not even one of the same text. Its text fits as a
-// text field's does.
+// text field's does. KeyUp gets each released key's text, as a text field's does.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent = nullptr);
 
+  std::function<void(ComboBox*, const QString& key)> KeyUp;
+
  protected:
+  void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
