@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -361,6 +362,51 @@ class TestFrmKlein : public QObject {
     QTest::keyClicks(k->txtNetto(), "3");
     QCOMPARE(ZafoTest::playedSounds().size(), 2);
     QVERIFY(ZafoTest::playedSounds().first().endsWith("/mech-keyboard-02-102918.mp3"));
+  }
+
+  // A held key computes once, on its real release: the window system's auto-repeat
+  // releases between the repeated presses neither compute nor play the key sound, in the
+  // amount fields and in the rate box alike.
+  void heldKeyComputesOnce_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("gross");
+    // clang-format off
+    QTest::newRow("net field, 111 at 19") << "net" << "132,09";
+    QTest::newRow("rate box, 1000 at 111") << "rate" << "2.110,00";
+    // clang-format on
+  }
+  void heldKeyComputesOnce() {
+    QFETCH(QString, control);
+    QFETCH(QString, gross);
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(0);
+    QWidget* target = k->txtNetto();
+    if (control == "rate") {
+      QTest::keyClicks(k->txtNetto(), "1000");  // at 19 %: 1.190,00
+      k->cmbSteuer()->setEditText(QString());
+      target = k->cmbSteuer();
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    const QString before = k->txtBrutto()->text();
+    ZafoTest::playedSounds().clear();
+    Zafo::App()->settSoundTippen = true;
+    const auto soundOff = qScopeGuard([] { Zafo::App()->settSoundTippen = false; });
+    auto send = [target](QEvent::Type type, bool repeat) {
+      QKeyEvent e(type, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), repeat);
+      QApplication::sendEvent(target, &e);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 2; ++i) {
+      send(QEvent::KeyRelease, true);
+      QCOMPARE(k->txtBrutto()->text(), before);
+      send(QEvent::KeyPress, true);
+    }
+    QVERIFY(ZafoTest::playedSounds().isEmpty());
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(k->txtBrutto()->text(), gross);
+    QCOMPARE(ZafoTest::playedSounds().size(), 1);
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(0);
   }
 
   void activationRebuildsAndKeepsRow() {

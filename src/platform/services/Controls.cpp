@@ -256,6 +256,8 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 
 void TextField::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
+  // X11 delivers a held key as pairs of press and release; only the last release is real.
+  if (event->isAutoRepeat()) return;
   if (KeyUp) KeyUp(this, event->text());
 }
 
@@ -292,6 +294,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {
   QComboBox::keyReleaseEvent(event);
+  if (event->isAutoRepeat()) return;
   if (KeyUp) KeyUp(this, event->text());
 }
 

@@ -117,7 +117,8 @@ class Label : public QLabel {
 class TextFit;
 
 // A single-line text field. KeyDown gets each pressed key's text and returns True to keep
-// the key from the field; KeyUp gets each released key's text; FocusLost runs when the
+// the key from the field; KeyUp gets each released key's text (a held key's auto-repeat
+// releases are no releases: only the real one counts); FocusLost runs when the
 // keyboard focus leaves the field. Setting the text from code raises none of them.
 // While the field has no focus its text shows from its start, in a smaller font where the
 // text is wider than the field (TextFit).
