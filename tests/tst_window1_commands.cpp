@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "BuildConfig.h"
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
+#include "app/MainMenuBar.h"
 #include "app/tooltipContainerVC.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
@@ -610,6 +612,58 @@ class TestWindow1Commands : public QObject {
                                                       "% Zafo.)\r\n" + gross + " (Brutto)"});
     fill("", "0,00", "", "19");
     w->SetTypedLast(Zafo::AmountSource::Net);
+  }
+
+  // A menu that takes the focus from an amount field is no focus lost: the menu bar's
+  // menus, opened by the pointer or by the keyboard, leave "123" as typed, as the
+  // toolbar's menus do. Only a real move of the focus reformats.
+  void menuTakingTheFocusReformatsNothing_data() {
+    QTest::addColumn<QString>("how");
+    // clang-format off
+    QTest::newRow("menu bar, pointer") << "pointer";
+    QTest::newRow("menu bar, keyboard") << "keyboard";
+    QTest::newRow("toolbar menu") << "toolbar";
+    // clang-format on
+  }
+  void menuTakingTheFocusReformatsNothing() {
+    QFETCH(QString, how);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    fill("", "0,00", "", "19");
+    w->txtNetto()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(w->txtNetto(), "123");
+    // The run's menu bar went with the first window of the run; this window gets its own.
+    if (w->menuBar()->actions().isEmpty()) w->setMenuBar(new ::MainMenuBar);
+    QMenuBar* menuBar = w->menuBar();
+    QVERIFY(!menuBar->actions().isEmpty());
+    QMenu* menu = nullptr;
+    if (how == "pointer") {
+      QAction* file = menuBar->actions().first();
+      QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(file).center());
+      menu = file->menu();
+    } else if (how == "keyboard") {
+      // Alt alone gives the menu bar the keyboard; Down opens its first menu.
+      QTest::keyClick(w, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyClick(menuBar, Qt::Key_Down);
+      menu = menuBar->actions().first()->menu();
+    } else {
+      menu = bar()->tbKopieren->Menu();
+      menu->popup(QCursor::pos());
+    }
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("123"));
+    // Escape closes the menu, a second one leaves the menu bar's keyboard mode.
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    if (QApplication::focusWidget() == menuBar) QTest::keyClick(menuBar, Qt::Key_Escape);
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("123"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtNetto()));
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("123"));
+    w->txtBrutto()->setFocus(Qt::TabFocusReason);  // a real move
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("123,00"));
+    fill("", "0,00", "", "19");
   }
 
   void newCalculation_data() {

@@ -268,10 +268,23 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // A context menu or a popup that opens from the field does not take the focus away.
-  if (event->reason() == Qt::PopupFocusReason) return;
+  if (!IsFocusMove(event->reason())) return;
   if (FocusLost) FocusLost(this);
   fit_->Refit(true);
+}
+
+bool IsFocusMove(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::PopupFocusReason:    // a popup menu or list opens
+    case Qt::MenuBarFocusReason:  // the menu bar takes the keyboard (Alt, F10)
+      return false;
+    case Qt::ActiveWindowFocusReason:
+      // Where the window system gives a menu's popup window the activation, the focus
+      // leaves with the window; the popup still only borrows it.
+      return QApplication::activePopupWidget() == nullptr;
+    default:
+      return true;
+  }
 }
 
 void ClearFocusLostHandlers(QWidget* window) {
@@ -305,7 +318,7 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) fit_->Refit(true);  // from its start
+  if (IsFocusMove(event->reason())) fit_->Refit(true);  // from its start
 }
 
 // ---- TextFit
