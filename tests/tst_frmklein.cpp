@@ -340,6 +340,33 @@ class TestFrmKlein : public QObject {
     clearFields();
   }
 
+  // A text too wide for its field even in the smallest font shows its start once the
+  // focus has left, in the amount fields and the rate box alike.
+  void tooWideEvenShrunkShowsItsStart_data() {
+    QTest::addColumn<QString>("control");
+    // clang-format off
+    QTest::newRow("net field") << "net";
+    QTest::newRow("rate box") << "rate";
+    // clang-format on
+  }
+  void tooWideEvenShrunkShowsItsStart() {
+    QFETCH(QString, control);
+    clearFields();
+    QLineEdit* edit =
+        control == "net" ? static_cast<QLineEdit*>(k->txtNetto()) : k->cmbSteuer()->lineEdit();
+    QWidget* owner = control == "net" ? static_cast<QWidget*>(k->txtNetto()) : k->cmbSteuer();
+    owner->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString(40, QLatin1Char('9')));
+    QCOMPARE(edit->cursorPosition(), 40);
+    k->txtBrutto()->setFocus(Qt::TabFocusReason);
+    const QFont shown = edit->font();
+    QVERIFY(QFontMetricsF(shown).horizontalAdvance(edit->text()) > edit->width());
+    QCOMPARE(edit->cursorPosition(), 0);
+    k->cmbSteuer()->setCurrentIndex(0);
+    clearFields();
+  }
+
   void focusLossReformats() {
     clearFields();
     k->txtNetto()->setFocus();
