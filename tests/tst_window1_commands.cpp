@@ -2,6 +2,7 @@
 // with notes, the links of the "Mehr..." menu, the tax-amount tooltip and the rate label
 // as a link, and the random rating prompt.
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "BuildConfig.h"
@@ -664,6 +666,71 @@ class TestWindow1Commands : public QObject {
     w->txtBrutto()->setFocus(Qt::TabFocusReason);  // a real move
     QCOMPARE(w->txtNetto()->text(), QStringLiteral("123,00"));
     fill("", "0,00", "", "19");
+  }
+
+  // A toolbar button's hover frame goes when the pointer has left it, also when the
+  // pointer left while the button's menu or the window it opened was up; it stays while
+  // the pointer is still on the button. (The offscreen platform delivers the leave that
+  // X11 loses while a menu holds the pointer; the tour shows the frame going under X.)
+  void hoverFrameGoesWhenTheMenuOrWindowCloses_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("pointerLeaves");
+    // clang-format off
+    QTest::newRow("menu, pointer left") << "tbKopieren" << true;
+    QTest::newRow("menu, pointer stayed") << "tbKopieren" << false;
+    QTest::newRow("modal window, pointer left") << "tbEinstellungen" << true;
+    QTest::newRow("modal window, pointer stayed") << "tbEinstellungen" << false;
+    // clang-format on
+  }
+  void hoverFrameGoesWhenTheMenuOrWindowCloses() {
+    QFETCH(QString, button);
+    QFETCH(bool, pointerLeaves);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* item = bar()->findChild<Zafo::ToolbarButton*>(button);
+    QVERIFY(item);
+    auto* tool = qobject_cast<QToolButton*>(bar()->widgetForAction(item));
+    QVERIFY(tool);
+    // The pointer as the window system moves it: away from every window, then on the
+    // button.
+    const QPoint nowhere(1, 1);
+    QVERIFY(!QApplication::widgetAt(nowhere));
+    QCursor::setPos(nowhere);
+    QTRY_VERIFY(!tool->underMouse());
+    const QImage atRest = tool->grab().toImage();
+    const QPoint onButton = tool->mapToGlobal(tool->rect().center());
+    QCursor::setPos(onButton);
+    QTRY_VERIFY(tool->underMouse());
+    QVERIFY(tool->grab().toImage() != atRest);  // the hover frame
+    // While the menu or window is up, the pointer moves over it.
+    auto moveAway = [pointerLeaves](QWidget* over) {
+      if (!pointerLeaves) return;
+      const QPoint at(5, over->height() - 5);
+      QTest::mouseMove(over, at);
+      QApplication::processEvents();
+    };
+    if (QMenu* menu = item->Menu()) {
+      // The menu runs its own event loop, which Escape ends.
+      bool shown = false;
+      QTimer::singleShot(0, menu, [menu, &shown, moveAway] {
+        shown = QTest::qWaitFor([menu] { return menu->isVisible(); });
+        moveAway(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+      });
+      QTest::mouseClick(tool, Qt::LeftButton, {}, tool->rect().center());
+      QVERIFY(shown);
+      QTRY_VERIFY(!menu->isVisible());
+    } else {
+      ZafoTest::WhenModalThenReject([moveAway](QWidget* modal) { moveAway(modal); });
+      QTest::mouseClick(tool, Qt::LeftButton, {}, tool->rect().center());
+    }
+    QTest::qWait(50);
+    if (pointerLeaves) QCursor::setPos(nowhere);  // and on, off the window
+    QTest::qWait(50);
+    QCOMPARE(tool->underMouse(), !pointerLeaves);
+    if (pointerLeaves) QCOMPARE(tool->grab().toImage(), atRest);
+    QCursor::setPos(nowhere);
   }
 
   void newCalculation_data() {

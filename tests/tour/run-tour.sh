@@ -614,6 +614,11 @@ find_toolbar() {
   note "toolbar buttons at x: $(for n in "${toolbar_names[@]}"; do printf '%s=%s ' "$n" "${tb_x[$n]}"; done)"
 }
 
+# button_pixels NAME PNG: a checksum of a toolbar button's pixels in a window picture.
+button_pixels() {
+  convert "$2" -crop "40x36+$((tb_x[$1] - 20))+$((area_y - 40))" +repage -depth 8 rgb:- | md5sum
+}
+
 toolbar_press() {
   [ -n "${tb_x[$1]:-}" ] || { fail "the toolbar button $1 was not found"; return 1; }
   click "$main_id" "${tb_x[$1]}" $((area_y - 22))
@@ -829,10 +834,23 @@ step_start() {
 }
 
 step_toolbar() {
+  local rest="$temp/toolbar-rest.png" after="$temp/toolbar-after.png" before menu
   find_toolbar || { fatal=1; return 1; }
+  timeout 10 import -window "$main_id" "$rest" # the pointer is parked: no button hovered
+  before=$(visible_ids)
   toolbar_press tbKopieren
   shot_around menu-kopieren "$main_id" 20
+  # The pointer goes over the open menu, the menu closes, the pointer leaves the window:
+  # the button's hover frame goes with it.
+  menu=$(comm -13 <(echo "$before") <(visible_ids) | head -n1)
+  [ -n "$menu" ] && xdotool mousemove --window "$menu" 30 40 >/dev/null 2>&1
+  sleep 0.3
   keys Escape
+  park_pointer
+  sleep 0.5
+  timeout 10 import -window "$main_id" "$after"
+  [ "$(button_pixels tbKopieren "$rest")" = "$(button_pixels tbKopieren "$after")" ] ||
+    fail "the hover frame of \"Kopieren\" stayed after its menu closed"
   toolbar_press tbMehr
   shot_around menu-mehr "$main_id" 20
   keys Escape
