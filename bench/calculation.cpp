@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
 #include "calculator/Window1.h"
+#include "core/GraffitiSettings.h"
 #include "platform/services/Controls.h"
 #include "platform/services/MessageBox.h"
 

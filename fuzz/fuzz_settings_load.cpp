@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "FuzzInput.h"
-#include "app/GraffitiSettings.h"
+#include "core/GraffitiSettings.h"
 
 namespace {
 

@@ -1,12 +1,9 @@
 # The one library each fuzz target links, for the libFuzzer build (fuzz/CMakeLists.txt), the
 # replays (tests/fuzz_replay.cmake) and the check of core's links (tests/core_links.cmake):
 # zafo_core unless named here, so a target whose code reaches above core/ does not build.
-# The settings loader lives in zafo_app; the installer check loads the network module
-# through the update code.
+# The installer check loads the network module through the update code.
 function(zafo_fuzz_library fuzz_name out)
-  if(fuzz_name STREQUAL "settings_load")
-    set(${out} zafo_app PARENT_SCOPE)
-  elseif(fuzz_name STREQUAL "installer_signature")
+  if(fuzz_name STREQUAL "installer_signature")
     set(${out} zafo_windows PARENT_SCOPE)
   else()
     set(${out} zafo_core PARENT_SCOPE)

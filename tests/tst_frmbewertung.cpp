@@ -5,8 +5,8 @@
 
 #include "BuildConfig.h"
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
 #include "calculator/Window1.h"
+#include "core/GraffitiSettings.h"
 #include "info/frmBewertung.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/DesktopCustomCheckBox.h"

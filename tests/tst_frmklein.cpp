@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
 #include "calculator/frmKlein.h"
 #include "core/Exceptions.h"
+#include "core/GraffitiSettings.h"
 #include "platform/pack/GraffitiTooltip.h"
 #include "platform/services/WindowRegistry.h"
 #include "settings/conEinstellungen3.h"

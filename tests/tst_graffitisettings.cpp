@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <csignal>
 
-#include "app/GraffitiSettings.h"
 #include "core/Exceptions.h"
+#include "core/GraffitiSettings.h"
 #include "support/Files.h"
 #include "support/SettingsFile.h"
 #include "testmain.h"

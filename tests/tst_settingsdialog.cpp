@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
 #include "calculator/RateBox.h"
 #include "calculator/Window1.h"
+#include "core/GraffitiSettings.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
 #include "platform/kit/DesktopCustomRadioButton.h"

@@ -9,10 +9,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/GraffitiSettings.h"
 #include "app/MainWindowTitle.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
+#include "core/GraffitiSettings.h"
 #include "platform/services/MessageDialog.h"
 #include "platform/services/WindowRegistry.h"
 #include "support/UpdateTestHelpers.h"

@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/GraffitiSettings.h"
 #include "calculator/Window1.h"
+#include "core/GraffitiSettings.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/services/WindowRegistry.h"
 #include "support/Modal.h"

@@ -5,11 +5,11 @@
 #include <QtTest>
 
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
 #include "app/LinkLabel.h"
 #include "calculator/PanelColors.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
+#include "core/GraffitiSettings.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/services/Sound.h"
 #include "platform/services/UrlOpener.h"

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
 #include "app/PanelColorTable.h"
 #include "calculator/Window1.h"
+#include "core/GraffitiSettings.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/services/WindowRegistry.h"
 #include "support/Files.h"

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
+#include "core/GraffitiSettings.h"
 #include "core/RateList.h"
 
 namespace {

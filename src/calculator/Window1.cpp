@@ -9,7 +9,6 @@
 
 #include "BuildConfig.h"
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
 #include "app/LinkLabel.h"
 #include "app/MainWindowTitle.h"
 #include "app/Pictures.h"
@@ -18,6 +17,7 @@
 #include "calculator/RateBox.h"
 #include "calculator/Toolbar1.h"
 #include "core/Exceptions.h"
+#include "core/GraffitiSettings.h"
 #include "core/RateList.h"
 #include "platform/pack/GraffitiNote.h"
 #include "platform/pack/GraffitiRating.h"

@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "app/App.h"
-#include "app/GraffitiSettings.h"
+#include "core/GraffitiSettings.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services/Color.h"
+#include "core/Color.h"
 
 class GraffitiSettings {
  public:

@@ -1,4 +1,4 @@
-#include "app/GraffitiSettings.h"
+#include "core/GraffitiSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +17,6 @@
 #include <unistd.h>
 #endif
 
-#include "app/App.h"
 #include "core/Exceptions.h"
 
 namespace {
@@ -276,10 +275,10 @@ QString GraffitiSettings::DefaultFolder() {
 void GraffitiSettings::SetDefaultFolder(const QString& folder) { defaultFolderOverride() = folder; }
 
 QFileInfo GraffitiSettings::DefaultFile() {
+  // The running executable's name, as the application object gives it (App::ExecutableFile
+  // is the same file).
   QString executable;
-  if (::App* app = Zafo::App())
-    executable = app->ExecutableFile().fileName();
-  else if (QCoreApplication::instance())
+  if (QCoreApplication::instance())
     executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   if (executable.isEmpty()) executable = QStringLiteral("Zafo");
   return QFileInfo(DefaultFolder() + QLatin1Char('/') + executable + QStringLiteral(".xml"));
