@@ -3,16 +3,18 @@
 // fixed seed. The input is a signature file (or, when it starts with byte 1, a list of byte
 // edits of the genuine file). Checks that whatever the check accepts carries exactly the
 // genuine signature, key id, trusted comment and global signature, that every parse has
-// the sizes of the format, and that the genuine file itself is accepted.
+// the sizes of the format, and that the genuine file itself is accepted. The check runs
+// with libsodium's hash and signature functions, the ones the network module hands the
+// program.
 #include <sodium.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "FuzzInput.h"
-#include "update/InstallerSignature.h"
+#include "core/InstallerTrust.h"
+#include "core/MinisignSignature.h"
 
 namespace {
 
@@ -108,14 +110,47 @@ QByteArray edited(const uint8_t* data, std::size_t size) {
 
 QByteArray hex(const QByteArray& a) { return a.toHex(); }
 
-}  // namespace
-
-// The check finds its hash and signature functions in the network module beside the
-// program, which needs the application object to know where the program is.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static QCoreApplication app(*argc, *argv);
-  return 0;
+const unsigned char* bytes(QByteArrayView a) {
+  return reinterpret_cast<const unsigned char*>(a.data());
 }
+
+// libsodium's BLAKE2b-512, fed with the file in pieces, and its Ed25519 check.
+class SodiumCrypto final : public Zafo::SignatureCrypto {
+ public:
+  std::optional<QByteArray> FileHash(const QString& filePath, QString* problem) override {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+      *problem = file.errorString();
+      return std::nullopt;
+    }
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+      const qint64 n = file.read(chunk.data(), chunk.size());
+      if (n < 0) {
+        *problem = file.errorString();
+        return std::nullopt;
+      }
+      if (n == 0) break;
+      crypto_generichash_update(&state, bytes(chunk), std::size_t(n));
+    }
+    QByteArray hash(crypto_generichash_BYTES_MAX, Qt::Uninitialized);
+    crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(hash.data()),
+                             std::size_t(hash.size()));
+    return hash;
+  }
+
+  bool Verify(QByteArrayView signature, QByteArrayView message, QByteArrayView publicKey) override {
+    return signature.size() == qsizetype(crypto_sign_BYTES) &&
+           publicKey.size() == qsizetype(crypto_sign_PUBLICKEYBYTES) &&
+           crypto_sign_verify_detached(bytes(signature), bytes(message),
+                                       static_cast<unsigned long long>(message.size()),
+                                       bytes(publicKey)) == 0;
+  }
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const Genuine& g = genuine();
@@ -138,8 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ZAFO_FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                   f.write(text) == text.size());
   f.close();
-  const Zafo::SignatureCheck check =
-      Zafo::VerifyInstallerSignature(g.installerPath, g.signaturePath, g.trust);
+  SodiumCrypto crypto;
+  const Zafo::SignatureCheck check = Zafo::CheckInstallerSignature(
+      g.installerPath, g.signaturePath, g.trust, [&] { return &crypto; });
   if (text == g.text) ZAFO_FUZZ_CHECK(check.ok, "%s", qPrintable(check.reason));
   if (!check.ok) {
     ZAFO_FUZZ_CHECK(!check.reason.isEmpty());

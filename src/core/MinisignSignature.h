@@ -3,7 +3,7 @@
 // of the file's BLAKE2b-512 hash, a trusted comment line, and the base64 of the Ed25519
 // signature of signature + trusted comment), the trusted comment's "key:value" fields, and
 // a public key in minisign's base64 form ("Ed" + key id + 32-byte key). The check itself
-// is VerifyInstallerSignature in update/InstallerSignature.h.
+// is CheckInstallerSignature in core/InstallerTrust.h.
 #pragma once
 
 #include <QByteArray>

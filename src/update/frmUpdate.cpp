@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "core/Exceptions.h"
+#include "core/InstallerTrust.h"
 #include "core/VersionRule.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/KitStyle.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr qint64 MaxInstallerBytes = qint64(512) * 1024 * 1024;
-constexpr qint64 MaxSignatureBytes = 4096;
 const char* const DesignProgressText = "Download Fortschritt";
 
 }  // namespace
@@ -97,7 +97,8 @@ void frmUpdate::_CreateControls0() {
               try {
                 downloader->Get(QUrl(installerAddress_ + QStringLiteral(".minisig")),
                                 QFileInfo(path).fileName() + QStringLiteral(".minisig"),
-                                MaxSignatureBytes, Zafo::UpdateServer().requestDeadlineMs);
+                                Zafo::MaxSignatureFileBytes,
+                                Zafo::UpdateServer().requestDeadlineMs);
               } catch (const Zafo::RuntimeException& e) {
                 FileDownloader_Failed(downloader, e.Message());
               }
