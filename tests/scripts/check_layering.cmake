@@ -12,6 +12,8 @@
 # with two limits: the update logic includes no window, not even the update window
 # (update/frmUpdate.h), and what sits beside the program (modules/ and helpviewer/: the
 # loaded modules and the help viewer) includes no window either.
+# The fuzz targets (fuzz/, written "../fuzz" since the folders are named from src/) link
+# zafo_core alone and include nothing above it.
 cmake_minimum_required(VERSION 3.25)
 set(rules
   "core|platform/|app/|calculator/|settings/|update/|info/|modules/|helpviewer/"
@@ -22,7 +24,8 @@ set(rules
   "app|calculator/|settings/|update/|info/|modules/|helpviewer/"
   "update|update/frmUpdate.h|calculator/|settings/|info/|modules/|helpviewer/"
   "modules|calculator/|settings/|update/|info/|helpviewer/"
-  "helpviewer|calculator/|settings/|update/|info/|modules/")
+  "helpviewer|calculator/|settings/|update/|info/|modules/"
+  "../fuzz|platform/|app/|calculator/|settings/|update/|info/|modules/|helpviewer/")
 # Files that their folder's rule leaves out: the update window itself, and the main
 # window's side of the start check (Window1::Updatecheck and Timer1_Action), which opens
 # the update window when a newer version is found.
@@ -34,6 +37,9 @@ foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
   list(POP_FRONT parts folder)
   file(GLOB_RECURSE files ${ZAFO_SOURCE_DIR}/src/${folder}/*.cpp ${ZAFO_SOURCE_DIR}/src/${folder}/*.h)
+  if(NOT files)
+    message(FATAL_ERROR "src/${folder} holds no source: the rule names a folder that is gone")
+  endif()
   foreach(file IN LISTS files)
     file(RELATIVE_PATH relative ${ZAFO_SOURCE_DIR}/src ${file})
     if(relative IN_LIST exempt_files)
@@ -57,7 +63,11 @@ foreach(rule IN LISTS rules)
           endif()
         endforeach()
         if(NOT allowed)
-          message("src/${relative}: ${line}   (src/${folder} must not include ${forbidden})")
+          set(shown_file "src/${relative}")
+          set(shown_folder "src/${folder}")
+          cmake_path(NORMAL_PATH shown_file)
+          cmake_path(NORMAL_PATH shown_folder)
+          message("${shown_file}: ${line}   (${shown_folder} must not include ${forbidden})")
           math(EXPR failures "${failures} + 1")
         endif()
       endforeach()
