@@ -105,11 +105,11 @@ QString refusal(const QString& folder) {
 
 class TestUpdateTrust : public QObject {
   Q_OBJECT
-  QTemporaryDir home_;
+  UpdateFixture fixture_;
   TestSigner signer_, other_;
   QString groupMade_;  // a group a test added to the system, removed after it
 
-  static QString installerPath() { return QDir(Zafo::UpdateFolder()).filePath("zafo_setup.exe"); }
+  static QString installerPath() { return UpdateFixture::FolderFile("zafo_setup.exe"); }
   static Zafo::InstallerTrust trust(const QStringList& keys) {
     Zafo::InstallerTrust t;
     t.publisherKeys = keys;
@@ -122,8 +122,7 @@ class TestUpdateTrust : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
+    fixture_.SetUp({.server = false});
     QVERIFY2(signer_.error.isEmpty(), qPrintable(signer_.error));
     QVERIFY2(other_.error.isEmpty(), qPrintable(other_.error));
   }
@@ -133,10 +132,7 @@ class TestUpdateTrust : public QObject {
     groupMade_.clear();
   }
 
-  void init() {
-    for (const QString& f : QDir(Zafo::UpdateFolder()).entryList(QDir::Files | QDir::Hidden))
-      QFile::remove(QDir(Zafo::UpdateFolder()).filePath(f));
-  }
+  void init() { fixture_.Reset(); }
 
   // ---- The installer's signature decides whether it starts.
 
@@ -292,7 +288,7 @@ class TestUpdateTrust : public QObject {
 
   void updateFolderIsMadePrivate() {
     const QString folder = Zafo::UpdateFolder();
-    QVERIFY(folder.startsWith(home_.path()));
+    QVERIFY(folder.startsWith(fixture_.HomePath()));
     QCOMPARE(StatOf(folder).st_mode & 07777, mode_t(0700));
     QVERIFY(setMode(folder, 0755));
     Zafo::UpdateFolder();  // takes the rights of others away again
