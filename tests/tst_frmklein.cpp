@@ -167,9 +167,9 @@ class TestFrmKlein : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("design");
     QTest::addColumn<QRect>("at400");
+    // clang-format off
     QTest::newRow("txtNetto") << "txtNetto" << QRect(92, 9, 100, 22) << QRect(92, 9, 260, 22);
-    QTest::newRow("lblZafoAnteil")
-        << "lblZafoAnteil" << QRect(92, 43, 100, 20) << QRect(92, 43, 260, 20);
+    QTest::newRow("lblZafoAnteil") << "lblZafoAnteil" << QRect(92, 43, 100, 20) << QRect(92, 43, 260, 20);
     QTest::newRow("txtBrutto") << "txtBrutto" << QRect(92, 75, 100, 22) << QRect(92, 75, 260, 22);
     QTest::newRow("cmbSteuer") << "cmbSteuer" << QRect(20, 43, 59, 20) << QRect(20, 43, 59, 20);
     QTest::newRow("canNetto") << "canNetto" << QRect(204, 11, 16, 16) << QRect(364, 11, 16, 16);
@@ -177,6 +177,7 @@ class TestFrmKlein : public QObject {
     QTest::newRow("canSteuer") << "canSteuer" << QRect(204, 43, 16, 16) << QRect(364, 43, 16, 16);
     QTest::newRow("Label1") << "Label1" << QRect(54, 20, 26, 20) << QRect(54, 20, 26, 20);
     QTest::newRow("canNeu") << "canNeu" << QRect(20, 81, 16, 16) << QRect(20, 81, 16, 16);
+    // clang-format on
   }
   void controlsAndResizing() {
     QFETCH(QString, name);
@@ -229,34 +230,15 @@ class TestFrmKlein : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("other");
     QTest::addColumn<QString>("vat");
-    QTest::newRow("net 100 at 19") << "net" << 0 << ""
-                                   << "100"
-                                   << "119,00"
-                                   << "19,00";
-    QTest::newRow("net 1000 at 7") << "net" << 1 << ""
-                                   << "1000"
-                                   << "1.070,00"
-                                   << "70,00";
-    QTest::newRow("gross 119 at 19") << "gross" << 0 << ""
-                                     << "119"
-                                     << "100,00"
-                                     << "19,00";
-    QTest::newRow("gross 107 at 7") << "gross" << 1 << ""
-                                    << "107"
-                                    << "100,00"
-                                    << "7,00";
-    QTest::newRow("net 100 at typed 16") << "net" << 0 << "16"
-                                         << "100"
-                                         << "116,00"
-                                         << "16,00";
-    QTest::newRow("net 2,5 at 7 (tie)") << "net" << 1 << ""
-                                        << "2,5"
-                                        << "2,68"
-                                        << "0,18";
-    QTest::newRow("letters") << "net" << 0 << ""
-                             << "abc"
-                             << "0,00"
-                             << "0,00";
+    // clang-format off
+    QTest::newRow("net 100 at 19") << "net" << 0 << "" << "100" << "119,00" << "19,00";
+    QTest::newRow("net 1000 at 7") << "net" << 1 << "" << "1000" << "1.070,00" << "70,00";
+    QTest::newRow("gross 119 at 19") << "gross" << 0 << "" << "119" << "100,00" << "19,00";
+    QTest::newRow("gross 107 at 7") << "gross" << 1 << "" << "107" << "100,00" << "7,00";
+    QTest::newRow("net 100 at typed 16") << "net" << 0 << "16" << "100" << "116,00" << "16,00";
+    QTest::newRow("net 2,5 at 7 (tie)") << "net" << 1 << "" << "2,5" << "2,68" << "0,18";
+    QTest::newRow("letters") << "net" << 0 << "" << "abc" << "0,00" << "0,00";
+    // clang-format on
   }
   void calculation() {
     QFETCH(QString, field);

@@ -103,6 +103,7 @@ class TestUpdateCheck : public QObject {
 
   void otherAnswersOnlyStopTheTimer_data() {
     QTest::addColumn<QByteArray>("body");
+    // clang-format off
     QTest::newRow("same") << QByteArray("22.1.2.0");
     QTest::newRow("same with a line break") << QByteArray("22.1.2.0\n");
     QTest::newRow("older") << QByteArray("22.1.1.9");
@@ -110,6 +111,7 @@ class TestUpdateCheck : public QObject {
     QTest::newRow("HTML page") << QByteArray("<html><body>Wartung</body></html>");
     QTest::newRow("malformed") << QByteArray("22.1.3.0.0");
     QTest::newRow("empty") << QByteArray("");
+    // clang-format on
   }
 
   void otherAnswersOnlyStopTheTimer() {
@@ -125,12 +127,14 @@ class TestUpdateCheck : public QObject {
 
   void failedRequestIsSilentAndTheTimerPollsOn_data() {
     QTest::addColumn<int>("which");
+    // clang-format off
     QTest::newRow("404") << 0;
     QTest::newRow("500") << 1;
     QTest::newRow("no answer in time") << 2;
     QTest::newRow("untrusted certificate") << 3;
     QTest::newRow("nobody listening") << 4;
     QTest::newRow("dripping past the deadline") << 5;
+    // clang-format on
   }
 
   void failedRequestIsSilentAndTheTimerPollsOn() {

@@ -63,6 +63,7 @@ class TestUpdateClient : public QObject {
     QTest::addColumn<QString>("shown");
     const int newer = Zafo::VersionAnswer::Newer, same = Zafo::VersionAnswer::NotNewer,
               bad = Zafo::VersionAnswer::Invalid;
+    // clang-format off
     QTest::newRow("equal") << "22.1.2.0" << same << "22.1.2.0";
     QTest::newRow("bug-fix up") << "22.1.3.0" << newer << "22.1.3.0";
     QTest::newRow("minor up, two numbers") << "22.2" << newer << "22.2";
@@ -73,8 +74,7 @@ class TestUpdateClient : public QObject {
     QTest::newRow("hundred") << "100.0.0.0" << newer << "100.0.0.0";
     QTest::newRow("older") << "22.0.9.9" << same << "22.0.9.9";
     QTest::newRow("leading zeros") << "022.001.003" << newer << "022.001.003";
-    QTest::newRow("huge number") << "22.1.2.123456789012345678901" << newer
-                                 << "22.1.2.123456789012345678901";
+    QTest::newRow("huge number") << "22.1.2.123456789012345678901" << newer << "22.1.2.123456789012345678901";
     QTest::newRow("trailing line break") << "22.1.2.0\n" << same << "22.1.2.0";
     QTest::newRow("CR LF and blanks") << "  22.1.3.0\r\n" << newer << "22.1.3.0";
     QTest::newRow("byte-order mark") << QString(QChar(0xFEFF)) + "22.1.3.0" << newer << "22.1.3.0";
@@ -89,6 +89,7 @@ class TestUpdateClient : public QObject {
     QTest::newRow("two lines") << "22.1.3.0\n22.1.4.0" << bad << "";
     QTest::newRow("arabic-indic digits") << QString::fromUtf8("٢٣.٠") << bad << "";
     QTest::newRow("html page") << "<html><body>Fehler</body></html>" << bad << "";
+    // clang-format on
   }
 
   void versionRule() {
@@ -104,50 +105,29 @@ class TestUpdateClient : public QObject {
     QTest::addColumn<TestResponse>("response");
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<QString>("failure");  // empty: the body arrives as the file
+    // clang-format off
     QTest::newRow("version file") << TestResponse{200, "OK", "22.1.3.0"} << qint64(4096) << "";
     QTest::newRow("empty body") << TestResponse{200, "OK", ""} << qint64(4096) << "";
-    QTest::newRow("body at the limit")
-        << TestResponse{200, "OK", QByteArray(4096, '1')} << qint64(4096) << "";
-    QTest::newRow("404 page") << TestResponse{404, "Not Found", "<html>weg</html>", "text/html"}
-                              << qint64(4096) << "HTTP-Status 404";
-    QTest::newRow("500 page") << TestResponse{500, "Internal Server Error", "<html>x</html>",
-                                              "text/html"}
-                              << qint64(4096) << "HTTP-Status 500";
-    QTest::newRow("204 no content")
-        << TestResponse{204, "No Content", ""} << qint64(4096) << "HTTP-Status 204";
-    QTest::newRow("body over the limit")
-        << TestResponse{200, "OK", QByteArray(4097, '1')} << qint64(4096) << "zu groß";
-    QTest::newRow("closed before the end")
-        << TestResponse{200, "OK", QByteArray(200000, 'x'), "application/octet-stream",
-                        TestResponse::CloseEarly}
-        << qint64(1 << 20) << "";  // the message depends on where Qt notices
+    QTest::newRow("body at the limit") << TestResponse{200, "OK", QByteArray(4096, '1')} << qint64(4096) << "";
+    QTest::newRow("404 page") << TestResponse{404, "Not Found", "<html>weg</html>", "text/html"} << qint64(4096) << "HTTP-Status 404";
+    QTest::newRow("500 page") << TestResponse{500, "Internal Server Error", "<html>x</html>", "text/html"} << qint64(4096) << "HTTP-Status 500";
+    QTest::newRow("204 no content") << TestResponse{204, "No Content", ""} << qint64(4096) << "HTTP-Status 204";
+    QTest::newRow("body over the limit") << TestResponse{200, "OK", QByteArray(4097, '1')} << qint64(4096) << "zu groß";
+    QTest::newRow("closed before the end") << TestResponse{200, "OK", QByteArray(200000, 'x'), "application/octet-stream", TestResponse::CloseEarly} << qint64(1 << 20) << "";  // the message depends on where Qt notices
     // Without an announced length the cap holds on the bytes received.
-    QTest::newRow("no length, at the limit")
-        << TestResponse{200, "OK", QByteArray(4096, '1'), "text/plain", TestResponse::NoLength}
-        << qint64(4096) << "";
-    QTest::newRow("no length, over the limit")
-        << TestResponse{200, "OK", QByteArray(4097, '1'), "text/plain", TestResponse::NoLength}
-        << qint64(4096) << "zu groß";
-    QTest::newRow("no length, far over the limit")
-        << TestResponse{200, "OK", QByteArray(3 << 20, 'z'), "application/octet-stream",
-                        TestResponse::NoLength}
-        << qint64(1 << 20) << "zu groß";
+    QTest::newRow("no length, at the limit") << TestResponse{200, "OK", QByteArray(4096, '1'), "text/plain", TestResponse::NoLength} << qint64(4096) << "";
+    QTest::newRow("no length, over the limit") << TestResponse{200, "OK", QByteArray(4097, '1'), "text/plain", TestResponse::NoLength} << qint64(4096) << "zu groß";
+    QTest::newRow("no length, far over the limit") << TestResponse{200, "OK", QByteArray(3 << 20, 'z'), "application/octet-stream", TestResponse::NoLength} << qint64(1 << 20) << "zu groß";
     // The cap holds on the running total, not on each piece that arrives.
     TestResponse drip{200, "OK", QByteArray(5000, 'd'), "text/plain", TestResponse::NoLengthDrip};
     drip.dripMs = 50;
     drip.dripBytes = 1000;
-    // clang-format off
     QTest::newRow("no length, dripping past the limit") << drip << qint64(4096) << "zu groß";
     drip.body.truncate(4096);
     QTest::newRow("no length, dripping to the limit") << drip << qint64(4096) << "";
+    QTest::newRow("chunked") << TestResponse{200, "OK", QByteArray(5000, 'c'), "text/plain", TestResponse::Chunked} << qint64(1 << 20) << "";
+    QTest::newRow("chunked, over the limit") << TestResponse{200, "OK", QByteArray(300000, 'c'), "application/octet-stream", TestResponse::Chunked} << qint64(4096) << "zu groß";
     // clang-format on
-    QTest::newRow("chunked") << TestResponse{200, "OK", QByteArray(5000, 'c'), "text/plain",
-                                             TestResponse::Chunked}
-                             << qint64(1 << 20) << "";
-    QTest::newRow("chunked, over the limit")
-        << TestResponse{200, "OK", QByteArray(300000, 'c'), "application/octet-stream",
-                        TestResponse::Chunked}
-        << qint64(4096) << "zu groß";
   }
 
   void transfer() {
@@ -212,9 +192,11 @@ class TestUpdateClient : public QObject {
 
   void certificateMustBeTrustedAndNameTheHost_data() {
     QTest::addColumn<int>("which");
+    // clang-format off
     QTest::newRow("unknown authority") << 0;
     QTest::newRow("other host name") << 1;
     QTest::newRow("test authority, but the client trusts the system's") << 2;
+    // clang-format on
   }
 
   void certificateMustBeTrustedAndNameTheHost() {
@@ -247,12 +229,12 @@ class TestUpdateClient : public QObject {
   void redirectsStayOnTheUpdateServer_data() {
     QTest::addColumn<QString>("location");  // %1: the server's port, %2: the other server's
     QTest::addColumn<bool>("followed");
+    // clang-format off
     QTest::newRow("same server, relative") << "/file.txt" << true;
     QTest::newRow("same server, absolute") << "https://127.0.0.1:%1/file.txt" << true;
     QTest::newRow("other port") << "https://127.0.0.1:%2/file.txt" << false;
     QTest::newRow("other host name, same port") << "https://localhost:%1/file.txt" << false;
     QTest::newRow("plain HTTP") << "http://127.0.0.1:%1/file.txt" << false;
-    // clang-format off
     QTest::newRow("same server, two steps") << "/moved2" << true;
     // clang-format on
   }
@@ -327,9 +309,11 @@ class TestUpdateClient : public QObject {
     QTest::addColumn<int>("deadlineMs");
     QTest::addColumn<int>("dripMs");
     QTest::addColumn<bool>("received");
+    // clang-format off
     QTest::newRow("dripping past the deadline") << 300 << 100 << false;
     QTest::newRow("complete within the deadline") << 3000 << 5 << true;
     QTest::newRow("no deadline") << 0 << 60 << true;
+    // clang-format on
   }
 
   void deadlineEndsADrippingAnswer() {

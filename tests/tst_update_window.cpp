@@ -172,6 +172,7 @@ class TestUpdateWindow : public QObject {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("newer") << QByteArray("22.1.3.0") << 1 << "22.1.3.0";
     QTest::newRow("newer, numbers not text") << QByteArray("22.1.10.0") << 1 << "22.1.10.0";
     QTest::newRow("newer major") << QByteArray("23.0.0.0") << 1 << "23.0.0.0";
@@ -179,6 +180,7 @@ class TestUpdateWindow : public QObject {
     QTest::newRow("same with a line break") << QByteArray("22.1.2.0\r\n") << 2 << "22.1.2.0";
     QTest::newRow("older by numbers") << QByteArray("3.0.0.0") << 2 << "3.0.0.0";
     QTest::newRow("shorter, same") << QByteArray("22.1.2") << 2 << "22.1.2";
+    // clang-format on
   }
 
   void versionAnswerChoosesThePage() {
@@ -210,21 +212,17 @@ class TestUpdateWindow : public QObject {
   void failedSearchIsShownAndClosesTheWindow_data() {
     QTest::addColumn<TestResponse>("response");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("404") << TestResponse{404, "Not Found", "<html>nix</html>", "text/html"}
-                         << "HTTP-Status 404";
-    QTest::newRow("HTML error page with 200")
-        << TestResponse{200, "OK", "<html><body>Wartung</body></html>", "text/html"}
-        << "keine gültige Versionsangabe";
+    // clang-format off
+    QTest::newRow("404") << TestResponse{404, "Not Found", "<html>nix</html>", "text/html"} << "HTTP-Status 404";
+    QTest::newRow("HTML error page with 200") << TestResponse{200, "OK", "<html><body>Wartung</body></html>", "text/html"} << "keine gültige Versionsangabe";
     QTest::newRow("empty answer") << TestResponse{200, "OK", ""} << "keine gültige Versionsangabe";
-    QTest::newRow("malformed") << TestResponse{200, "OK", "22.1.x"}
-                               << "keine gültige Versionsangabe";
+    QTest::newRow("malformed") << TestResponse{200, "OK", "22.1.x"} << "keine gültige Versionsangabe";
     QTest::newRow("too long") << TestResponse{200, "OK", QByteArray(5000, '1')} << "zu groß";
-    QTest::newRow("no answer in time")
-        << TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer}
-        << "nicht innerhalb";
+    QTest::newRow("no answer in time") << TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer} << "nicht innerhalb";
     TestResponse drip{200, "OK", "22.1.3.0", "text/plain", TestResponse::Drip};
     drip.dripMs = 200;  // each pause shorter than the time-out, the whole past the deadline
     QTest::newRow("dripping past the deadline") << drip << "nicht innerhalb";
+    // clang-format on
   }
 
   void failedSearchIsShownAndClosesTheWindow() {
@@ -249,8 +247,10 @@ class TestUpdateWindow : public QObject {
 
   void untrustedServerIsRefused_data() {
     QTest::addColumn<int>("which");
+    // clang-format off
     QTest::newRow("unknown authority") << 0;
     QTest::newRow("other host name") << 1;
+    // clang-format on
   }
 
   void untrustedServerIsRefused() {
@@ -304,6 +304,7 @@ class TestUpdateWindow : public QObject {
     QTest::addColumn<qint64>("total");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("nothing yet") << qint64(0) << qint64(1000) << 0 << "%";
     QTest::newRow("half") << qint64(500) << qint64(1000) << 50 << "50%";
     QTest::newRow("all") << qint64(1000) << qint64(1000) << 100 << "100%";
@@ -312,6 +313,7 @@ class TestUpdateWindow : public QObject {
     QTest::newRow("more than announced") << qint64(1500) << qint64(1000) << 100 << "100%";
     QTest::newRow("no size announced") << qint64(500) << qint64(-1) << 7 << "7%";
     QTest::newRow("size zero") << qint64(0) << qint64(0) << 7 << "7%";
+    // clang-format on
   }
 
   void progressText() {
@@ -351,18 +353,13 @@ class TestUpdateWindow : public QObject {
   void failedDownloadIsShownAndLeavesNoInstaller_data() {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("installer missing (404)") << "404"
-                                             << "HTTP-Status 404";
-    QTest::newRow("connection closed early") << "truncated"
-                                             << "";
-    QTest::newRow("no signature beside it") << "unsigned"
-                                            << "HTTP-Status 404";
     // clang-format off
+    QTest::newRow("installer missing (404)") << "404" << "HTTP-Status 404";
+    QTest::newRow("connection closed early") << "truncated" << "";
+    QTest::newRow("no signature beside it") << "unsigned" << "HTTP-Status 404";
     QTest::newRow("signature over 4 KiB") << "big signature" << "zu groß";
+    QTest::newRow("signature dripping past the deadline") << "slow signature" << "nicht innerhalb von 1 Sekunden vollständig geliefert";
     // clang-format on
-    QTest::newRow("signature dripping past the deadline")
-        << "slow signature"
-        << "nicht innerhalb von 1 Sekunden vollständig geliefert";
   }
 
   void failedDownloadIsShownAndLeavesNoInstaller() {
@@ -408,20 +405,15 @@ class TestUpdateWindow : public QObject {
   void refusedInstallerIsDeletedAndTheProgramRunsOn_data() {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("changed after signing") << "tampered"
-                                           << "verändert";
-    QTest::newRow("unconfigured build") << "nokey"
-                                        << "keinen Herausgeber-Schlüssel";
-    QTest::newRow("another publisher expected") << "publisher"
-                                                << "nicht als Programm";
-    QTest::newRow("older version signed (replay)") << "older"
-                                                   << "nicht die angekündigte Version";
-    QTest::newRow("newer version than announced") << "later"
-                                                  << "nicht die angekündigte Version";
-    QTest::newRow("signed for another file") << "otherfile"
-                                             << "nicht für die Datei \"zafo_setup.exe\"";
-    QTest::newRow("signed by a key not listed") << "otherkey"
-                                                << "nicht mit dem Schlüssel";
+    // clang-format off
+    QTest::newRow("changed after signing") << "tampered" << "verändert";
+    QTest::newRow("unconfigured build") << "nokey" << "keinen Herausgeber-Schlüssel";
+    QTest::newRow("another publisher expected") << "publisher" << "nicht als Programm";
+    QTest::newRow("older version signed (replay)") << "older" << "nicht die angekündigte Version";
+    QTest::newRow("newer version than announced") << "later" << "nicht die angekündigte Version";
+    QTest::newRow("signed for another file") << "otherfile" << "nicht für die Datei \"zafo_setup.exe\"";
+    QTest::newRow("signed by a key not listed") << "otherkey" << "nicht mit dem Schlüssel";
+    // clang-format on
   }
 
   void refusedInstallerIsDeletedAndTheProgramRunsOn() {
@@ -460,12 +452,11 @@ class TestUpdateWindow : public QObject {
   void unsafeUpdateFolderIsRefusedAndLeftUnchanged_data() {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a symbolic link") << "link"
-                                     << "symbolischer Link";
-    QTest::newRow("another user's folder") << "foreign"
-                                           << "gehört einem anderen Benutzer";
-    QTest::newRow("a folder above writable by others") << "parent"
-                                                       << "für andere Benutzer beschreibbar";
+    // clang-format off
+    QTest::newRow("a symbolic link") << "link" << "symbolischer Link";
+    QTest::newRow("another user's folder") << "foreign" << "gehört einem anderen Benutzer";
+    QTest::newRow("a folder above writable by others") << "parent" << "für andere Benutzer beschreibbar";
+    // clang-format on
   }
 
   void unsafeUpdateFolderIsRefusedAndLeftUnchanged() {

@@ -157,15 +157,10 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("copied");
     // clang-format off
-    QTest::newRow("net") << "Nettobetrag kopieren"
-                         << "Nettobetrag befindet sich in der Zwischenablage!" << "1.000,00";
-    QTest::newRow("vat") << "Zafo.-Anteil kopieren"
-                         << "Zafo.-Anteil befindet sich in der Zwischenablage!" << "190,00";
-    QTest::newRow("gross") << "Bruttobetrag kopieren"
-                           << "Bruttobetrag befindet sich in der Zwischenablage!" << "1.190,00";
-    QTest::newRow("calculation")
-        << "Berechnung kopieren" << "Berechnung befindet sich in der Zwischenablage!"
-        << "1.000,00 (Netto)\r\n190,00 (19% Zafo.)\r\n1.190,00 (Brutto)";
+    QTest::newRow("net") << "Nettobetrag kopieren" << "Nettobetrag befindet sich in der Zwischenablage!" << "1.000,00";
+    QTest::newRow("vat") << "Zafo.-Anteil kopieren" << "Zafo.-Anteil befindet sich in der Zwischenablage!" << "190,00";
+    QTest::newRow("gross") << "Bruttobetrag kopieren" << "Bruttobetrag befindet sich in der Zwischenablage!" << "1.190,00";
+    QTest::newRow("calculation") << "Berechnung kopieren" << "Berechnung befindet sich in der Zwischenablage!" << "1.000,00 (Netto)\r\n190,00 (19% Zafo.)\r\n1.190,00 (Brutto)";
     // clang-format on
   }
   void copyCommands() {
@@ -190,18 +185,12 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("text");
     // clang-format off
-    QTest::newRow("filled") << "100,00" << "19,00" << "119,00" << "19"
-                            << "100,00 (Netto)\r\n19,00 (19% Zafo.)\r\n119,00 (Brutto)";
-    QTest::newRow("empty fields") << "" << "0,00" << "" << "19"
-                                  << " (Netto)\r\n0,00 (19% Zafo.)\r\n (Brutto)";
-    // clang-format on
+    QTest::newRow("filled") << "100,00" << "19,00" << "119,00" << "19" << "100,00 (Netto)\r\n19,00 (19% Zafo.)\r\n119,00 (Brutto)";
+    QTest::newRow("empty fields") << "" << "0,00" << "" << "19" << " (Netto)\r\n0,00 (19% Zafo.)\r\n (Brutto)";
     // A typed rate that is no row of the list stands as typed; the selected row plays no
     // part. The texts are taken as they stand, without reformatting.
-    // clang-format off
-    QTest::newRow("typed rate") << "100" << "16,00" << "116,00" << "16"
-                                << "100 (Netto)\r\n16,00 (16% Zafo.)\r\n116,00 (Brutto)";
-    QTest::newRow("blanks kept") << " 5 " << "x" << "" << "7,5"
-                                 << " 5  (Netto)\r\nx (7,5% Zafo.)\r\n (Brutto)";
+    QTest::newRow("typed rate") << "100" << "16,00" << "116,00" << "16" << "100 (Netto)\r\n16,00 (16% Zafo.)\r\n116,00 (Brutto)";
+    QTest::newRow("blanks kept") << " 5 " << "x" << "" << "7,5" << " 5  (Netto)\r\nx (7,5% Zafo.)\r\n (Brutto)";
     // clang-format on
   }
   void calculationText() {
@@ -364,8 +353,10 @@ class TestWindow1Commands : public QObject {
   // the next movement over it; had the pointer left meanwhile, the label has its rest look.
   void rateLabelAfterTheSettingsDialog_data() {
     QTest::addColumn<bool>("pointerStays");
+    // clang-format off
     QTest::newRow("pointer still over the label") << true;
     QTest::newRow("pointer moved away") << false;
+    // clang-format on
   }
   void rateLabelAfterTheSettingsDialog() {
     QFETCH(bool, pointerStays);
@@ -406,14 +397,10 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("address");
     // clang-format off
-    QTest::newRow("home") << "Homepage"
-                          << QString::fromUtf8(BuildConfig::MakerSite) + "/freeware/zafo/";
+    QTest::newRow("home") << "Homepage" << QString::fromUtf8(BuildConfig::MakerSite) + "/freeware/zafo/";
     QTest::newRow("social") << "Finde uns bei Facebook" << QString::fromUtf8(BuildConfig::SocialPage);
-    QTest::newRow("forum") << "Supportforum"
-                           << QString::fromUtf8(BuildConfig::ForumSite) +
-                                  "/forum/index.php?board/46-zafo-2023/";
-    QTest::newRow("donation") << QString::fromUtf8("Spende für Zafo. 2024")
-                              << QString::fromUtf8(BuildConfig::DonationPage);
+    QTest::newRow("forum") << "Supportforum" << QString::fromUtf8(BuildConfig::ForumSite) + "/forum/index.php?board/46-zafo-2023/";
+    QTest::newRow("donation") << QString::fromUtf8("Spende für Zafo. 2024") << QString::fromUtf8(BuildConfig::DonationPage);
     // clang-format on
   }
   void moreMenuLinks() {
@@ -569,10 +556,12 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<bool>("cursorInNet");
     QTest::addColumn<bool>("soundOn");
     QTest::addColumn<bool>("soundFilePresent");
+    // clang-format off
     QTest::newRow("net, sound") << true << true << true;
     QTest::newRow("gross, sound") << false << true << true;
     QTest::newRow("sound off") << true << false << true;
     QTest::newRow("sound file missing") << true << true << false;
+    // clang-format on
   }
   void newCalculation() {
     QFETCH(bool, cursorInNet);
@@ -626,9 +615,11 @@ class TestWindow1Commands : public QObject {
   // its failure.
   void failingCommandEndsSilently_data() {
     QTest::addColumn<int>("kind");
+    // clang-format off
     QTest::newRow("the program's own") << 0;
     QTest::newRow("standard library") << 1;
     QTest::newRow("anything else") << 2;
+    // clang-format on
   }
   void failingCommandEndsSilently() {
     QFETCH(int, kind);
