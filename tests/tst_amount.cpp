@@ -90,8 +90,7 @@ class TestAmount : public QObject {
     QTest::newRow("below one") << 0.5 << "0,50";
     QTest::newRow("zero") << 0.0 << "0,00";
     QTest::newRow("millions") << 1234567.891 << "1.234.567,89";
-    QTest::newRow("billions, third decimal below the tie")
-        << 1234567890.12496 << "1.234.567.890,12";
+    QTest::newRow("billions, third decimal below the tie") << 1234567890.12496 << "1.234.567.890,12";
     QTest::newRow("negative") << -5.0 << "-5,00";
     QTest::newRow("negative zero") << -0.0 << "0,00";
     QTest::newRow("tiny negative") << -0.004 << "0,00";
