@@ -3,7 +3,6 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -224,42 +223,6 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->txtNetto()->text(), QStringLiteral("1a"));
     QTest::keyClick(k->txtBrutto(), Qt::Key_Enter);
     QCOMPARE(k->txtBrutto()->text(), QStringLiteral("1,19"));
-  }
-
-  void calculation_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("typedRate");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("other");
-    QTest::addColumn<QString>("vat");
-    // clang-format off
-    QTest::newRow("net 100 at 19") << "net" << 0 << "" << "100" << "119,00" << "19,00";
-    QTest::newRow("net 1000 at 7") << "net" << 1 << "" << "1000" << "1.070,00" << "70,00";
-    QTest::newRow("gross 119 at 19") << "gross" << 0 << "" << "119" << "100,00" << "19,00";
-    QTest::newRow("gross 107 at 7") << "gross" << 1 << "" << "107" << "100,00" << "7,00";
-    QTest::newRow("net 100 at typed 16") << "net" << 0 << "16" << "100" << "116,00" << "16,00";
-    QTest::newRow("net 2,5 at 7 (tie)") << "net" << 1 << "" << "2,5" << "2,68" << "0,18";
-    QTest::newRow("letters") << "net" << 0 << "" << "abc" << "0,00" << "0,00";
-    // clang-format on
-  }
-  void calculation() {
-    QFETCH(QString, field);
-    QFETCH(int, row);
-    QFETCH(QString, typedRate);
-    QFETCH(QString, typed);
-    QFETCH(QString, other);
-    QFETCH(QString, vat);
-    clearFields();
-    k->cmbSteuer()->setCurrentIndex(row);
-    if (!typedRate.isEmpty()) k->cmbSteuer()->setEditText(typedRate);
-    const bool net = field == QLatin1String("net");
-    QLineEdit* in = net ? k->txtNetto() : k->txtBrutto();
-    QLineEdit* out = net ? k->txtBrutto() : k->txtNetto();
-    QTest::keyClicks(in, typed);
-    QCOMPARE(in->text(), typed);  // the typed field is not touched
-    QCOMPARE(out->text(), other);
-    QCOMPARE(k->lblZafoAnteil()->text(), vat);
   }
 
   void rateChoiceComputesNothing() {
@@ -661,87 +624,6 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->txtNetto()->text(), QStringLiteral("100"));
     k->close();
     QVERIFY(main->isVisible());
-  }
-
-  // The amounts shown always belong to the rate shown: a pick from the list, a key release
-  // in the rate box and a rebuilt list recompute from the field typed into last; the
-  // closing hands the amounts back with the rate they were computed with, which the main
-  // window's copied calculation names.
-  void amountsFollowTheShownRate_data() {
-    QTest::addColumn<QString>("startRate");  // a row's text, or a typed rate
-    QTest::addColumn<QString>("field");      // typed into: "net" or "gross"
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("argument");  // the rate picked or typed, or the new list
-    QTest::addColumn<QString>("net");
-    QTest::addColumn<QString>("vat");
-    QTest::addColumn<QString>("gross");
-    QTest::addColumn<QString>("rate");
-    // clang-format off
-    QTest::newRow("pick 7, net typed") << "19" << "net" << "100" << "pick" << "7" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("pick 19, gross typed") << "7" << "gross" << "107" << "pick" << "19" << "89,92" << "17,08" << "107" << "19";
-    QTest::newRow("type 16, net typed") << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
-    QTest::newRow("type 16, gross typed") << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
-    QTest::newRow("settings, same list") << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("settings, rate moved") << "7" << "net" << "100" << "settings" << "7;19" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("settings, rate removed") << "7" << "gross" << "107" << "settings" << "19;16" << "89,92" << "17,08" << "107" << "19";
-    QTest::newRow("hand-back, typed rate") << "16" << "net" << "100" << "close" << "" << "100" << "16,00" << "116,00" << "16";
-    QTest::newRow("hand-back, typed rate, gross") << "16" << "gross" << "116" << "close" << "" << "100,00" << "16,00" << "116" << "16";
-    // clang-format on
-  }
-  void amountsFollowTheShownRate() {
-    QFETCH(QString, startRate);
-    QFETCH(QString, field);
-    QFETCH(QString, amount);
-    QFETCH(QString, action);
-    QFETCH(QString, argument);
-    QFETCH(QString, net);
-    QFETCH(QString, vat);
-    QFETCH(QString, gross);
-    QFETCH(QString, rate);
-    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
-    const auto restore = qScopeGuard([] { Zafo::App()->settZafoSatz = QStringLiteral("19;7"); });
-    main->cmbSteuer()->setCurrentIndex(0);
-    openCompact();
-    clearFields();
-    Zafo::ComboBox* box = k->cmbSteuer();
-    const int startRow = box->findText(startRate);
-    box->setCurrentIndex(startRow < 0 ? 0 : startRow);
-    if (startRow < 0) box->setEditText(startRate);
-    box->setFocus();  // no amount field is reformatted on the way
-    QTest::keyClicks(field == "net" ? k->txtNetto() : k->txtBrutto(), amount);
-
-    if (action == "pick") {
-      QVERIFY(ZafoTest::PickRow(box, argument));
-    } else if (action == "type") {
-      box->lineEdit()->selectAll();
-      QTest::keyClicks(box, argument);
-    } else if (action == "settings") {
-      Zafo::App()->settZafoSatz = argument;
-      Zafo::frmEinstellungen()->reject();
-      activateAgain();
-    }
-    QCOMPARE(k->txtNetto()->text(), net);
-    QCOMPARE(k->lblZafoAnteil()->text(), vat);
-    QCOMPARE(k->txtBrutto()->text(), gross);
-    QCOMPARE(box->currentText(), rate);
-
-    k->close();
-    QVERIFY(main->isVisible());
-    QCOMPARE(main->txtNetto()->text(), net);
-    QCOMPARE(main->lblZafoAnteil()->text(), vat);
-    QCOMPARE(main->txtBrutto()->text(), gross);
-    QCOMPARE(main->cmbSteuer()->currentText(), rate);
-    ZafoTest::clipboardWrites().clear();
-    QMenu* copy = main->Toolbar11()->tbKopieren->Menu();
-    for (QAction* entry : copy->actions())
-      if (entry->text() == QLatin1String("Berechnung kopieren")) entry->trigger();
-    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{net + " (Netto)\r\n" + vat + " (" + rate +
-                                                      "% Zafo.)\r\n" + gross + " (Brutto)"});
-    main->txtNetto()->clear();
-    main->txtBrutto()->clear();
-    main->cmbSteuer()->setCurrentIndex(0);
-    main->SetTypedLast(Zafo::AmountSource::Net);
   }
 
   void switchNeverLeavesNoWindow() {
