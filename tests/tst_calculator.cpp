@@ -13,6 +13,7 @@
 #include "calculator/frmKlein.h"
 #include "platform/services/WindowRegistry.h"
 #include "settings/frmEinstellungen.h"
+#include "support/CalculatorWindows.h"
 #include "support/Pointer.h"
 #include "testmain.h"
 
@@ -81,16 +82,6 @@ class TestCalculator : public QObject {
     *c = controlsOf(k);
   }
 
-  // Another window takes the activation, then window gets it back.
-  static void activateAgain(QWidget* window) {
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-  }
-
   void chooseInMainToolbar(Zafo::ToolbarButton* button, const QString& text) {
     for (QAction* a : button->Menu()->actions())
       if (!a->isSeparator() && a->text() == text) {
@@ -102,10 +93,8 @@ class TestCalculator : public QObject {
 
  private slots:
   void initTestCase() {
-    main = Zafo::Window1();
+    main = ZafoTest::OpenMainCalculator();
     QVERIFY(main);
-    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
-    Zafo::App()->settSoundTippen = false;
   }
 
   // The amounts users are shown, typed key by key into the real fields: the rate is the
@@ -246,7 +235,7 @@ class TestCalculator : public QObject {
     } else if (action == "settings") {
       a->settZafoSatz = argument;
       Zafo::frmEinstellungen()->reject();
-      if (window == "compact") activateAgain(c.window);
+      if (window == "compact") ZafoTest::ActivateAgain(c.window);
     } else if (action == "compact") {
       main->Toolbar11_Pressed(main->Toolbar11(), main->Toolbar11()->tbAnsicht);
       ::frmKlein* k = compact();

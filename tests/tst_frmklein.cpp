@@ -18,6 +18,7 @@
 #include "platform/services/WindowRegistry.h"
 #include "settings/conEinstellungen3.h"
 #include "settings/frmEinstellungen.h"
+#include "support/CalculatorWindows.h"
 #include "support/Pointer.h"
 #include "support/TextShown.h"
 #include "testmain.h"
@@ -66,15 +67,8 @@ class TestFrmKlein : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(k));
   }
 
-  void activateAgain() {
-    // Another window takes the activation, then the compact window gets it back.
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    k->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(k));
-  }
+  // Another window takes the activation, then the compact window gets it back.
+  void activateAgain() { ZafoTest::ActivateAgain(k); }
 
   void clearFields() {
     k->txtNetto()->clear();
@@ -84,10 +78,8 @@ class TestFrmKlein : public QObject {
 
  private slots:
   void initTestCase() {
-    main = Zafo::Window1();
+    main = ZafoTest::OpenMainCalculator();
     QVERIFY(main);
-    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
-    Zafo::App()->settSoundTippen = false;
   }
 
   void designBeforeOpening() {
