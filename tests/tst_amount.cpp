@@ -39,6 +39,8 @@ class TestAmount : public QObject {
     row("point as decimal point of a net amount", "12.5", 12.5);
     row("point before two decimals", "2.50", 2.5);
     row("point before a leading point", ".5", 0.5);
+    row("leading point before three digits", ".500", 0.5);
+    row("full group after the comma ends the number", "1,2.500", 1.2);
     row("millions grouped", "1.000.000", 1000000.0);
     row("full group after the point", "12.500", 12500.0);
     row("four digits before the point", "1234.567", 1234.567);
@@ -56,6 +58,8 @@ class TestAmount : public QObject {
     row("en millions grouped", "1,000,000", 1000000.0, "en_US");
     row("en full group after the comma", "12,500", 12500.0, "en_US");
     row("en comma that groups nothing before a point", "1,5.00", 1.0, "en_US");
+    row("en leading comma before three digits", ",500", 0.5, "en_US");
+    row("en full group after the point ends the number", "1.2,500", 1.2, "en_US");
     // Where the locale's minus sign is U+2212, the ASCII minus still reads as one.
     for (const char* locale : {"sv_SE", "fi_FI", "nb_NO"}) {
       QTest::newRow(qPrintable(QStringLiteral("%1 ascii minus").arg(locale)))
@@ -85,6 +89,8 @@ class TestAmount : public QObject {
     QTest::newRow("below one") << 0.5 << "0,50";
     QTest::newRow("zero") << 0.0 << "0,00";
     QTest::newRow("millions") << 1234567.891 << "1.234.567,89";
+    QTest::newRow("billions, third decimal below the tie")
+        << 1234567890.12496 << "1.234.567.890,12";
     QTest::newRow("negative") << -5.0 << "-5,00";
     QTest::newRow("negative zero") << -0.0 << "0,00";
     QTest::newRow("tiny negative") << -0.004 << "0,00";

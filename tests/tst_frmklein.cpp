@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -9,6 +11,7 @@
 
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
+#include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
 #include "calculator/frmKlein.h"
 #include "core/Exceptions.h"
@@ -103,7 +106,7 @@ class TestFrmKlein : public QObject {
     main->lblZafoAnteil()->setText(QStringLiteral("7,00"));
     main->txtBrutto()->setText(QStringLiteral("107,00"));
     main->cmbSteuer()->setCurrentIndex(1);
-    main->cmbSteuer()->setEditText(QStringLiteral("16"));  // typed rates do not travel
+    main->cmbSteuer()->setEditText(QStringLiteral("16"));  // the amounts' rate, typed
     openCompact();
     QVERIFY(!main->isVisible());
     QCOMPARE(Zafo::Window1(), main);
@@ -113,8 +116,8 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->lblZafoAnteil()->text(), QStringLiteral("7,00"));
     QCOMPARE(k->txtBrutto()->text(), QStringLiteral("107,00"));
     QCOMPARE(k->cmbSteuer()->currentIndex(), 1);
-    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("7"));
-    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));  // kept by the first activation
+    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("16"));  // kept by the activation
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
     QCOMPARE(k->focusWidget(), static_cast<QWidget*>(k->txtNetto()));
   }
 
@@ -303,8 +306,11 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
     QTest::keyClicks(k->txtNetto(), "100");
     QCOMPARE(k->txtBrutto()->text(), QStringLiteral("119,00"));
+    // An activation with the list unchanged keeps the typed rate the amounts belong to.
     activateAgain();
-    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("7"));
+    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("19"));
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("119,00"));
+    k->cmbSteuer()->setCurrentIndex(0);
   }
 
   void longTextsShowWhole() {
@@ -334,6 +340,33 @@ class TestFrmKlein : public QObject {
     clearFields();
   }
 
+  // A text too wide for its field even in the smallest font shows its start once the
+  // focus has left, in the amount fields and the rate box alike.
+  void tooWideEvenShrunkShowsItsStart_data() {
+    QTest::addColumn<QString>("control");
+    // clang-format off
+    QTest::newRow("net field") << "net";
+    QTest::newRow("rate box") << "rate";
+    // clang-format on
+  }
+  void tooWideEvenShrunkShowsItsStart() {
+    QFETCH(QString, control);
+    clearFields();
+    QLineEdit* edit =
+        control == "net" ? static_cast<QLineEdit*>(k->txtNetto()) : k->cmbSteuer()->lineEdit();
+    QWidget* owner = control == "net" ? static_cast<QWidget*>(k->txtNetto()) : k->cmbSteuer();
+    owner->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString(40, QLatin1Char('9')));
+    QCOMPARE(edit->cursorPosition(), 40);
+    k->txtBrutto()->setFocus(Qt::TabFocusReason);
+    const QFont shown = edit->font();
+    QVERIFY(QFontMetricsF(shown).horizontalAdvance(edit->text()) > edit->width());
+    QCOMPARE(edit->cursorPosition(), 0);
+    k->cmbSteuer()->setCurrentIndex(0);
+    clearFields();
+  }
+
   void focusLossReformats() {
     clearFields();
     k->txtNetto()->setFocus();
@@ -358,28 +391,86 @@ class TestFrmKlein : public QObject {
     QVERIFY(ZafoTest::playedSounds().first().endsWith("/mech-keyboard-02-102918.mp3"));
   }
 
+  // A held key computes once, on its real release: the window system's auto-repeat
+  // releases between the repeated presses neither compute nor play the key sound, in the
+  // amount fields and in the rate box alike.
+  void heldKeyComputesOnce_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("gross");
+    // clang-format off
+    QTest::newRow("net field, 111 at 19") << "net" << "132,09";
+    QTest::newRow("rate box, 1000 at 111") << "rate" << "2.110,00";
+    // clang-format on
+  }
+  void heldKeyComputesOnce() {
+    QFETCH(QString, control);
+    QFETCH(QString, gross);
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(0);
+    QWidget* target = k->txtNetto();
+    if (control == "rate") {
+      QTest::keyClicks(k->txtNetto(), "1000");  // at 19 %: 1.190,00
+      k->cmbSteuer()->setEditText(QString());
+      target = k->cmbSteuer();
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    const QString before = k->txtBrutto()->text();
+    ZafoTest::playedSounds().clear();
+    Zafo::App()->settSoundTippen = true;
+    const auto soundOff = qScopeGuard([] { Zafo::App()->settSoundTippen = false; });
+    auto send = [target](QEvent::Type type, bool repeat) {
+      QKeyEvent e(type, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), repeat);
+      QApplication::sendEvent(target, &e);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 2; ++i) {
+      send(QEvent::KeyRelease, true);
+      QCOMPARE(k->txtBrutto()->text(), before);
+      send(QEvent::KeyPress, true);
+    }
+    QVERIFY(ZafoTest::playedSounds().isEmpty());
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(k->txtBrutto()->text(), gross);
+    QCOMPARE(ZafoTest::playedSounds().size(), 1);
+    clearFields();
+    k->cmbSteuer()->setCurrentIndex(0);
+  }
+
   void activationRebuildsAndKeepsRow() {
+    // A changed list keeps the shown rate where it is still a row, at its new place.
+    clearFields();
     k->cmbSteuer()->setCurrentIndex(1);
+    QTest::keyClicks(k->txtNetto(), "100");
+    Zafo::App()->settZafoSatz = QStringLiteral("5;19;7");
+    activateAgain();
+    QCOMPARE(rowsOf(k->cmbSteuer()), (QStringList{"5", "19", "7"}));
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 2);
+    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("7"));
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(2));
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("107,00"));
+
+    // A typed rate, or a row the list no longer has, gives way to the first row, and the
+    // amounts follow it.
     k->cmbSteuer()->setEditText(QStringLiteral("16"));
+    k->txtNetto()->clear();
+    QTest::keyClicks(k->txtNetto(), "1000");
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("1.160,00"));
     Zafo::App()->settZafoSatz = QStringLiteral("19;7;5");
     activateAgain();
-    QCOMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19", "7", "5"}));
-    QCOMPARE(k->cmbSteuer()->currentIndex(), 1);
-    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("7"));  // the typed rate is gone
-    QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
-
-    // A row the list no longer has fails nothing and is passed on unchanged.
+    QCOMPARE(k->cmbSteuer()->currentIndex(), 0);
+    QCOMPARE(k->cmbSteuer()->currentText(), QStringLiteral("19"));
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(0));
+    QCOMPARE(k->txtBrutto()->text(), QStringLiteral("1.190,00"));
     k->cmbSteuer()->setCurrentIndex(2);
     Zafo::App()->settZafoSatz = QStringLiteral("19");
     activateAgain();
     QCOMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19"}));
-    QCOMPARE(k->AuswahlSteuer, std::int64_t(2));
-    Zafo::App()->settZafoSatz = QStringLiteral("19;7;5");
-    activateAgain();
-    QCOMPARE(k->cmbSteuer()->currentIndex(), 2);
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(0));
+    QCOMPARE(k->lblZafoAnteil()->text(), QStringLiteral("190,00"));
     Zafo::App()->settZafoSatz = QStringLiteral("19;7");
-    k->cmbSteuer()->setCurrentIndex(1);
     activateAgain();
+    k->cmbSteuer()->setCurrentIndex(1);
+    clearFields();
   }
 
   void tooltips() {
@@ -552,7 +643,7 @@ class TestFrmKlein : public QObject {
     QTRY_COMPARE(rowsOf(k->cmbSteuer()), (QStringList{"19", "7", "5"}));
     QCOMPARE(k->cmbSteuer()->currentIndex(), 1);
     QCOMPARE(k->AuswahlSteuer, std::int64_t(1));
-    // The main window, hidden behind, got the new list with its first rate selected.
+    // The main window, hidden behind, got the new list.
     QVERIFY(!main->isVisible());
     QCOMPARE(rowsOf(main->cmbSteuer()), (QStringList{"19", "7", "5"}));
     Zafo::App()->settZafoSatz = QStringLiteral("19;7");
@@ -571,9 +662,9 @@ class TestFrmKlein : public QObject {
     QCOMPARE(main->txtNetto()->text(), QStringLiteral("100"));
     QCOMPARE(main->lblZafoAnteil()->text(), QStringLiteral("16,00"));
     QCOMPARE(main->txtBrutto()->text(), QStringLiteral("116,00"));
-    // Only the row index goes back, not the typed rate.
+    // The row goes back, and the rate the amounts were computed with, typed or not.
     QCOMPARE(main->cmbSteuer()->currentIndex(), 1);
-    QCOMPARE(main->cmbSteuer()->currentText(), QStringLiteral("7"));
+    QCOMPARE(main->cmbSteuer()->currentText(), QStringLiteral("16"));
     QVERIFY(!compact());
     QTRY_VERIFY(closed.isNull());  // the closed window is gone
 
@@ -583,10 +674,92 @@ class TestFrmKlein : public QObject {
     QVERIFY(k != nullptr);
     QCOMPARE(k->AuswahlSteuer, std::int64_t(0));
     QCOMPARE(k->tooltipController()->Count(), 0);
-    // The main window's net field had the focus: hiding the window reformatted it.
-    QCOMPARE(k->txtNetto()->text(), QStringLiteral("100,00"));
+    // The texts travel as the user saw them, though hiding the main window took the focus
+    // from its net field.
+    QCOMPARE(k->txtNetto()->text(), QStringLiteral("100"));
     k->close();
     QVERIFY(main->isVisible());
+  }
+
+  // The amounts shown always belong to the rate shown: a pick from the list, a key release
+  // in the rate box and a rebuilt list recompute from the field typed into last; the
+  // closing hands the amounts back with the rate they were computed with, which the main
+  // window's copied calculation names.
+  void amountsFollowTheShownRate_data() {
+    QTest::addColumn<QString>("startRate");  // a row's text, or a typed rate
+    QTest::addColumn<QString>("field");      // typed into: "net" or "gross"
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("argument");  // the rate picked or typed, or the new list
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<QString>("gross");
+    QTest::addColumn<QString>("rate");
+    // clang-format off
+    QTest::newRow("pick 7, net typed") << "19" << "net" << "100" << "pick" << "7" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("pick 19, gross typed") << "7" << "gross" << "107" << "pick" << "19" << "89,92" << "17,08" << "107" << "19";
+    QTest::newRow("type 16, net typed") << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
+    QTest::newRow("type 16, gross typed") << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
+    QTest::newRow("settings, same list") << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("settings, rate moved") << "7" << "net" << "100" << "settings" << "7;19" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("settings, rate removed") << "7" << "gross" << "107" << "settings" << "19;16" << "89,92" << "17,08" << "107" << "19";
+    QTest::newRow("hand-back, typed rate") << "16" << "net" << "100" << "close" << "" << "100" << "16,00" << "116,00" << "16";
+    QTest::newRow("hand-back, typed rate, gross") << "16" << "gross" << "116" << "close" << "" << "100,00" << "16,00" << "116" << "16";
+    // clang-format on
+  }
+  void amountsFollowTheShownRate() {
+    QFETCH(QString, startRate);
+    QFETCH(QString, field);
+    QFETCH(QString, amount);
+    QFETCH(QString, action);
+    QFETCH(QString, argument);
+    QFETCH(QString, net);
+    QFETCH(QString, vat);
+    QFETCH(QString, gross);
+    QFETCH(QString, rate);
+    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
+    const auto restore = qScopeGuard([] { Zafo::App()->settZafoSatz = QStringLiteral("19;7"); });
+    main->cmbSteuer()->setCurrentIndex(0);
+    openCompact();
+    clearFields();
+    Zafo::ComboBox* box = k->cmbSteuer();
+    const int startRow = box->findText(startRate);
+    box->setCurrentIndex(startRow < 0 ? 0 : startRow);
+    if (startRow < 0) box->setEditText(startRate);
+    box->setFocus();  // no amount field is reformatted on the way
+    QTest::keyClicks(field == "net" ? k->txtNetto() : k->txtBrutto(), amount);
+
+    if (action == "pick") {
+      QVERIFY(ZafoTest::PickRow(box, argument));
+    } else if (action == "type") {
+      box->lineEdit()->selectAll();
+      QTest::keyClicks(box, argument);
+    } else if (action == "settings") {
+      Zafo::App()->settZafoSatz = argument;
+      Zafo::frmEinstellungen()->reject();
+      activateAgain();
+    }
+    QCOMPARE(k->txtNetto()->text(), net);
+    QCOMPARE(k->lblZafoAnteil()->text(), vat);
+    QCOMPARE(k->txtBrutto()->text(), gross);
+    QCOMPARE(box->currentText(), rate);
+
+    k->close();
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->txtNetto()->text(), net);
+    QCOMPARE(main->lblZafoAnteil()->text(), vat);
+    QCOMPARE(main->txtBrutto()->text(), gross);
+    QCOMPARE(main->cmbSteuer()->currentText(), rate);
+    ZafoTest::clipboardWrites().clear();
+    QMenu* copy = main->Toolbar11()->tbKopieren->Menu();
+    for (QAction* entry : copy->actions())
+      if (entry->text() == QLatin1String("Berechnung kopieren")) entry->trigger();
+    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{net + " (Netto)\r\n" + vat + " (" + rate +
+                                                      "% Zafo.)\r\n" + gross + " (Brutto)"});
+    main->txtNetto()->clear();
+    main->txtBrutto()->clear();
+    main->cmbSteuer()->setCurrentIndex(0);
+    main->SetTypedLast(Zafo::AmountSource::Net);
   }
 
   void switchNeverLeavesNoWindow() {
@@ -610,7 +783,7 @@ class TestFrmKlein : public QObject {
     Zafo::App()->settZafoSatz = QString();
     activateAgain();
     QCOMPARE(k->cmbSteuer()->count(), 0);
-    QCOMPARE(k->AuswahlSteuer, std::int64_t(0));
+    QCOMPARE(k->AuswahlSteuer, std::int64_t(-1));      // no row selected
     QVERIFY(!k->canNeu_MouseDown(k->canNeu(), 1, 1));  // no first row: nothing fails
     Zafo::App()->settZafoSatz = QStringLiteral("19;7");
     k->close();

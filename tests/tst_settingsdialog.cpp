@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
+#include "calculator/RateBox.h"
 #include "calculator/Window1.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
@@ -202,6 +203,7 @@ class TestSettingsDialog : public QObject {
     QFETCH(QString, how);
     ::Window1* main = Zafo::Window1();
     Zafo::App()->settZafoSatz = QStringLiteral("19;7");
+    Zafo::FillRateBox(main->cmbSteuer(), Zafo::App()->settZafoSatz);
     main->cmbSteuer()->setCurrentIndex(1);
 
     QPointer<::frmEinstellungen> w = Zafo::frmEinstellungen();
@@ -223,8 +225,9 @@ class TestSettingsDialog : public QObject {
     QCOMPARE(Zafo::App()->settZafoSatz, QStringLiteral("19;7;16"));
     QCOMPARE(fileEntries().value("settZafoSatz"), QStringLiteral("19;7;16"));
     QCOMPARE(rows(main->cmbSteuer()), (QStringList{"19", "7", "16"}));
-    QCOMPARE(main->cmbSteuer()->currentIndex(), 0);
-    QCOMPARE(main->cmbSteuer()->currentText(), QStringLiteral("19"));
+    // The rate shown is still a row: it stays selected.
+    QCOMPARE(main->cmbSteuer()->currentIndex(), 1);
+    QCOMPARE(main->cmbSteuer()->currentText(), QStringLiteral("7"));
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(::frmEinstellungen::RegisteredName)));
 
     // Closing again runs nothing a second time.
@@ -296,6 +299,9 @@ class TestSettingsDialog : public QObject {
     QFETCH(QStringList, pageRows);
     QFETCH(QString, stored);
     QFETCH(QStringList, boxRows);
+    // The box shows "19", which stays selected where the new list has it.
+    Zafo::FillRateBox(Zafo::Window1()->cmbSteuer(), QStringLiteral("19;7"));
+    Zafo::Window1()->cmbSteuer()->setCurrentIndex(0);
     ::frmEinstellungen* w = Zafo::frmEinstellungen();
     QTableWidget* list = page<conEinstellungen3>(w)->ListBox1();
     list->setRowCount(0);

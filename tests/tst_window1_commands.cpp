@@ -2,18 +2,22 @@
 // with notes, the links of the "Mehr..." menu, the tax-amount tooltip and the rate label
 // as a link, and the random rating prompt.
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "BuildConfig.h"
 #include "app/App.h"
 #include "app/GraffitiSettings.h"
+#include "app/MainMenuBar.h"
 #include "app/tooltipContainerVC.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
@@ -30,6 +34,7 @@
 #include "settings/frmEinstellungen.h"
 #include "support/Files.h"
 #include "support/Modal.h"
+#include "support/Pointer.h"
 #include "testmain.h"
 
 namespace {
@@ -552,7 +557,7 @@ class TestWindow1Commands : public QObject {
     QCOMPARE(compact->lblZafoAnteil()->text(), QStringLiteral("0,00"));
     QCOMPARE(compact->txtBrutto()->text(), QString());
     QCOMPARE(compact->cmbSteuer()->currentIndex(), 1);
-    QCOMPARE(compact->cmbSteuer()->currentText(), QStringLiteral("7"));
+    QCOMPARE(compact->cmbSteuer()->currentText(), QStringLiteral("16"));
     compact->close();
     QVERIFY(w->isVisible());
 
@@ -563,6 +568,222 @@ class TestWindow1Commands : public QObject {
     QVERIFY(w->isVisible());
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
     QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  // The amounts shown always belong to the rate shown, whatever changes the rate: a pick
+  // from the list, a key release in the rate box, the settings dialog's closing, the
+  // hand-over to the compact window and back. The copied calculation then names the rate
+  // it was computed with.
+  void amountsFollowTheShownRate_data() {
+    QTest::addColumn<QString>("startRate");  // a row's text, or a typed rate
+    QTest::addColumn<QString>("field");      // typed into: "net" or "gross"
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("argument");  // the rate picked or typed, or the new list
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<QString>("gross");
+    QTest::addColumn<QString>("rate");
+    // clang-format off
+    QTest::newRow("pick 7, net typed") << "19" << "net" << "100" << "pick" << "7" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("pick 7, gross typed") << "19" << "gross" << "119" << "pick" << "7" << "111,21" << "7,79" << "119" << "7";
+    QTest::newRow("pick 19, typed rate before") << "16" << "net" << "100" << "pick" << "19" << "100" << "19,00" << "119,00" << "19";
+    QTest::newRow("type 16, net typed") << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
+    QTest::newRow("type 16, gross typed") << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
+    QTest::newRow("settings, same list") << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("settings, rate moved") << "7" << "net" << "100" << "settings" << "5;7;19" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("settings, rate removed") << "7" << "net" << "100" << "settings" << "19;16" << "100" << "19,00" << "119,00" << "19";
+    QTest::newRow("settings, rate removed, gross") << "7" << "gross" << "107" << "settings" << "19" << "89,92" << "17,08" << "107" << "19";
+    QTest::newRow("settings, typed rate, same list") << "16" << "net" << "100" << "settings" << "19;7" << "100" << "16,00" << "116,00" << "16";
+    QTest::newRow("settings, typed rate, new list") << "16" << "net" << "100" << "settings" << "19;7;5" << "100" << "19,00" << "119,00" << "19";
+    QTest::newRow("settings, empty list") << "7" << "net" << "100" << "settings" << "" << "100" << "0,00" << "100,00" << "";
+    QTest::newRow("hand-over and back, typed rate") << "16" << "net" << "100" << "compact" << "" << "100" << "16,00" << "116,00" << "16";
+    QTest::newRow("hand-over, pick 7 there, gross") << "16" << "gross" << "116" << "compact" << "7" << "108,41" << "7,59" << "116" << "7";
+    // clang-format on
+  }
+  void amountsFollowTheShownRate() {
+    QFETCH(QString, startRate);
+    QFETCH(QString, field);
+    QFETCH(QString, amount);
+    QFETCH(QString, action);
+    QFETCH(QString, argument);
+    QFETCH(QString, net);
+    QFETCH(QString, vat);
+    QFETCH(QString, gross);
+    QFETCH(QString, rate);
+    ::App* a = Zafo::App();
+    // The settings dialog's closing gives the main window's rate box the list "19;7".
+    const auto resetList = [a] {
+      a->settZafoSatz = QStringLiteral("19;7");
+      Zafo::frmEinstellungen()->reject();
+    };
+    resetList();
+    const auto restore = qScopeGuard(resetList);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Zafo::ComboBox* box = w->cmbSteuer();
+    // The amounts as the start rate gives them, the focus resting in the rate box: no
+    // amount field is reformatted on the way.
+    fill("", "0,00", "", startRate);
+    const int startRow = box->findText(startRate);
+    if (startRow >= 0) box->setCurrentIndex(startRow);
+    QCOMPARE(box->currentText(), startRate);
+    box->setFocus();
+    QTest::keyClicks(field == "net" ? w->txtNetto() : w->txtBrutto(), amount);
+
+    if (action == "pick") {
+      QVERIFY(ZafoTest::PickRow(box, argument));
+    } else if (action == "type") {
+      box->lineEdit()->selectAll();
+      QTest::keyClicks(box, argument);
+    } else if (action == "settings") {
+      a->settZafoSatz = argument;
+      Zafo::frmEinstellungen()->reject();
+    } else if (action == "compact") {
+      press(bar()->tbAnsicht);
+      auto* compact = qobject_cast<::frmKlein*>(
+          Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
+      QVERIFY(compact);
+      compact->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(compact));
+      // The compact window shows what the main window showed, the typed rate included.
+      QCOMPARE(compact->txtNetto()->text(), field == "net" ? amount : w->txtNetto()->text());
+      QCOMPARE(compact->txtBrutto()->text(), field == "gross" ? amount : w->txtBrutto()->text());
+      QCOMPARE(compact->lblZafoAnteil()->text(), w->lblZafoAnteil()->text());
+      QCOMPARE(compact->cmbSteuer()->currentText(), startRate);
+      // A rate picked there recomputes from the field typed into here.
+      if (!argument.isEmpty()) QVERIFY(ZafoTest::PickRow(compact->cmbSteuer(), argument));
+      compact->close();
+      QVERIFY(w->isVisible());
+    }
+    QCOMPARE(w->txtNetto()->text(), net);
+    QCOMPARE(w->lblZafoAnteil()->text(), vat);
+    QCOMPARE(w->txtBrutto()->text(), gross);
+    QCOMPARE(box->currentText(), rate);
+    ZafoTest::clipboardWrites().clear();
+    choose(bar()->tbKopieren, "Berechnung kopieren");
+    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{net + " (Netto)\r\n" + vat + " (" + rate +
+                                                      "% Zafo.)\r\n" + gross + " (Brutto)"});
+    fill("", "0,00", "", "19");
+    w->SetTypedLast(Zafo::AmountSource::Net);
+  }
+
+  // A menu that takes the focus from an amount field is no focus lost: the menu bar's
+  // menus, opened by the pointer or by the keyboard, leave "123" as typed, as the
+  // toolbar's menus do. Only a real move of the focus reformats.
+  void menuTakingTheFocusReformatsNothing_data() {
+    QTest::addColumn<QString>("how");
+    // clang-format off
+    QTest::newRow("menu bar, pointer") << "pointer";
+    QTest::newRow("menu bar, keyboard") << "keyboard";
+    QTest::newRow("toolbar menu") << "toolbar";
+    // clang-format on
+  }
+  void menuTakingTheFocusReformatsNothing() {
+    QFETCH(QString, how);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    fill("", "0,00", "", "19");
+    w->txtNetto()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(w->txtNetto(), "123");
+    // The run's menu bar went with the first window of the run; this window gets its own.
+    if (w->menuBar()->actions().isEmpty()) w->setMenuBar(new ::MainMenuBar);
+    QMenuBar* menuBar = w->menuBar();
+    QVERIFY(!menuBar->actions().isEmpty());
+    QMenu* menu = nullptr;
+    if (how == "pointer") {
+      QAction* file = menuBar->actions().first();
+      QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(file).center());
+      menu = file->menu();
+    } else if (how == "keyboard") {
+      // Alt alone gives the menu bar the keyboard; Down opens its first menu.
+      QTest::keyClick(w, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyClick(menuBar, Qt::Key_Down);
+      menu = menuBar->actions().first()->menu();
+    } else {
+      menu = bar()->tbKopieren->Menu();
+      menu->popup(QCursor::pos());
+    }
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("123"));
+    // Escape closes the menu, a second one leaves the menu bar's keyboard mode.
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    if (QApplication::focusWidget() == menuBar) QTest::keyClick(menuBar, Qt::Key_Escape);
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("123"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtNetto()));
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("123"));
+    w->txtBrutto()->setFocus(Qt::TabFocusReason);  // a real move
+    QCOMPARE(w->txtNetto()->text(), QStringLiteral("123,00"));
+    fill("", "0,00", "", "19");
+  }
+
+  // A toolbar button's hover frame goes when the pointer has left it, also when the
+  // pointer left while the button's menu or the window it opened was up; it stays while
+  // the pointer is still on the button. (The offscreen platform delivers the leave that
+  // X11 loses while a menu holds the pointer; the tour shows the frame going under X.)
+  void hoverFrameGoesWhenTheMenuOrWindowCloses_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("pointerLeaves");
+    // clang-format off
+    QTest::newRow("menu, pointer left") << "tbKopieren" << true;
+    QTest::newRow("menu, pointer stayed") << "tbKopieren" << false;
+    QTest::newRow("modal window, pointer left") << "tbEinstellungen" << true;
+    QTest::newRow("modal window, pointer stayed") << "tbEinstellungen" << false;
+    // clang-format on
+  }
+  void hoverFrameGoesWhenTheMenuOrWindowCloses() {
+    QFETCH(QString, button);
+    QFETCH(bool, pointerLeaves);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* item = bar()->findChild<Zafo::ToolbarButton*>(button);
+    QVERIFY(item);
+    auto* tool = qobject_cast<QToolButton*>(bar()->widgetForAction(item));
+    QVERIFY(tool);
+    // The pointer as the window system moves it: away from every window, then on the
+    // button.
+    const QPoint nowhere(1, 1);
+    QVERIFY(!QApplication::widgetAt(nowhere));
+    QCursor::setPos(nowhere);
+    QTRY_VERIFY(!tool->underMouse());
+    const QImage atRest = tool->grab().toImage();
+    const QPoint onButton = tool->mapToGlobal(tool->rect().center());
+    QCursor::setPos(onButton);
+    QTRY_VERIFY(tool->underMouse());
+    QVERIFY(tool->grab().toImage() != atRest);  // the hover frame
+    // While the menu or window is up, the pointer moves over it.
+    auto moveAway = [pointerLeaves](QWidget* over) {
+      if (!pointerLeaves) return;
+      const QPoint at(5, over->height() - 5);
+      QTest::mouseMove(over, at);
+      QApplication::processEvents();
+    };
+    if (QMenu* menu = item->Menu()) {
+      // The menu runs its own event loop, which Escape ends.
+      bool shown = false;
+      QTimer::singleShot(0, menu, [menu, &shown, moveAway] {
+        shown = QTest::qWaitFor([menu] { return menu->isVisible(); });
+        moveAway(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+      });
+      QTest::mouseClick(tool, Qt::LeftButton, {}, tool->rect().center());
+      QVERIFY(shown);
+      QTRY_VERIFY(!menu->isVisible());
+    } else {
+      ZafoTest::WhenModalThenReject([moveAway](QWidget* modal) { moveAway(modal); });
+      QTest::mouseClick(tool, Qt::LeftButton, {}, tool->rect().center());
+    }
+    QTest::qWait(50);
+    if (pointerLeaves) QCursor::setPos(nowhere);  // and on, off the window
+    QTest::qWait(50);
+    QCOMPARE(tool->underMouse(), !pointerLeaves);
+    if (pointerLeaves) QCOMPARE(tool->grab().toImage(), atRest);
+    QCursor::setPos(nowhere);
   }
 
   void newCalculation_data() {

@@ -1,7 +1,12 @@
 #include "calculator/CalculatorControls.h"
 
+#include <QLineEdit>
+#include <QObject>
+
 #include "app/App.h"
+#include "calculator/RateBox.h"
 #include "core/Amount.h"
+#include "core/RateList.h"
 #include "platform/services/Controls.h"
 #include "platform/services/Sound.h"
 
@@ -26,6 +31,10 @@ void CopyAmountTexts(const CalculatorControls& from, const CalculatorControls& t
   to.net->setText(from.net->text());
   to.vat->setText(from.vat->text());
   to.gross->setText(from.gross->text());
+}
+
+void ShowRate(ComboBox* box, const QString& rateText) {
+  if (box->currentText() != rateText) box->setEditText(rateText);
 }
 
 void AmountFieldHandlers::txtNetto_KeyUp(TextField* field, const QString&) {
@@ -54,6 +63,40 @@ bool AmountFieldHandlers::txtNetto_KeyDown(TextField*, const QString& key) {
 }
 bool AmountFieldHandlers::txtBrutto_KeyDown(TextField* field, const QString& key) {
   return txtNetto_KeyDown(field, key);
+}
+
+void AmountFieldHandlers::RecomputeForRate() {
+  const CalculatorControls c = Calculator();
+  if (typedLast_ == AmountSource::Gross)
+    txtBrutto_KeyUp(c.gross, QString());
+  else
+    txtNetto_KeyUp(c.net, QString());
+}
+
+void AmountFieldHandlers::BindRateBox(QObject* context) {
+  const CalculatorControls c = Calculator();
+  // Only the user's own edits count as typing; a text set by the program does not.
+  QObject::connect(c.net, &QLineEdit::textEdited, context,
+                   [this] { typedLast_ = AmountSource::Net; });
+  QObject::connect(c.gross, &QLineEdit::textEdited, context,
+                   [this] { typedLast_ = AmountSource::Gross; });
+  // A row chosen by the user (list, arrow keys, wheel); the program's own selections
+  // raise no activation.
+  QObject::connect(c.rate, &QComboBox::activated, context, [this] { RecomputeForRate(); });
+  c.rate->KeyUp = [this](ComboBox*, const QString&) { RecomputeForRate(); };
+}
+
+void AmountFieldHandlers::RebuildRates(const QString& rates) {
+  ComboBox* box = Calculator().rate;
+  const QStringList rows = SplitZafoSatz(rates);
+  QStringList current;
+  for (int i = 0; i < box->count(); ++i) current << box->itemText(i);
+  if (rows == current) return;
+  const QString shown = box->currentText();
+  FillRateBox(box, rates);
+  const int kept = rows.indexOf(shown);
+  box->setCurrentIndex(kept >= 0 ? kept : (rows.isEmpty() ? -1 : 0));
+  if (box->currentText() != shown) RecomputeForRate();
 }
 
 }  // namespace Zafo

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QObject;
+
 namespace Zafo {
 
 class ComboBox;
@@ -23,6 +25,14 @@ struct CalculatorControls {
 // other's, unchanged: nothing is reformatted or recalculated. The rate row is left to the
 // caller, which hands it over before or after the texts.
 void CopyAmountTexts(const CalculatorControls& from, const CalculatorControls& to);
+
+// Makes the rate box show rateText, the rate the amounts beside it were computed with:
+// the selected row stays when its text is rateText; otherwise rateText stands in the box
+// as a typed rate would. The selected row is set by the caller first.
+void ShowRate(ComboBox* box, const QString& rateText);
+
+// The amount field that the user typed into last: the one the shown amounts come from.
+enum class AmountSource { Net, Gross };
 
 // The handlers of the two amount fields, one body for both calculator windows. A window
 // derives from this class, names its controls through Calculator() and binds the fields'
@@ -45,6 +55,25 @@ class AmountFieldHandlers {
   // True (the key is taken) for Return only; every other key reaches the field.
   virtual bool txtNetto_KeyDown(TextField* field, const QString& key);
   virtual bool txtBrutto_KeyDown(TextField* field, const QString& key);
+
+  // The amounts shown always belong to the rate shown. A new rate (a row picked from the
+  // list, a key released in the rate box, a rebuilt list without the shown rate)
+  // recomputes from the amount field typed into last, the net field when neither was,
+  // exactly as a key release there would.
+  AmountSource TypedLast() const { return typedLast_; }
+  void SetTypedLast(AmountSource source) { typedLast_ = source; }
+  void RecomputeForRate();
+  // Binds the rate box's picks and key releases to RecomputeForRate and records which
+  // amount field the user edits; context is the window, which owns the controls.
+  void BindRateBox(QObject* context);
+  // Replaces the rate box's rows by the pieces of the rate text. A list whose rows are
+  // the same leaves the box as it is (a typed rate included); otherwise the shown rate
+  // stays selected when it is a row of the new list, and else row 0 is selected (none for
+  // an empty list) and the amounts are recomputed for it.
+  void RebuildRates(const QString& rates);
+
+ private:
+  AmountSource typedLast_ = AmountSource::Net;
 };
 
 }  // namespace Zafo

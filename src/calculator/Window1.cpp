@@ -296,6 +296,9 @@ void Window1::_CreateControls0() {
   // Only the two amount fields and the rate box take the focus, in the order of the panels.
   setTabOrder(net, rate);
   setTabOrder(rate, gross);
+
+  // A new rate recomputes the amounts shown.
+  BindRateBox(this);
 }
 
 void Window1::OpenControls() {

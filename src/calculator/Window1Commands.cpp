@@ -116,7 +116,11 @@ struct ButtonRow {
   Command command;
 };
 const ButtonRow Buttons[] = {
-    {&Toolbar1::tbNeu, [](Window1& w) { Zafo::NewCalculation(w.Calculator()); }},
+    {&Toolbar1::tbNeu,
+     [](Window1& w) {
+       Zafo::NewCalculation(w.Calculator());
+       w.SetTypedLast(Zafo::AmountSource::Net);  // nothing typed into either field yet
+     }},
     // Should the compact window fail to open, the main window comes back.
     {&Toolbar1::tbAnsicht, [](Window1&) { Zafo::SwitchToCompactWindow(); }},
     {&Toolbar1::tbBeenden, askAndQuit},

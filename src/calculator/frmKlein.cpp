@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 
 #include "app/App.h"
 #include "app/Pictures.h"
@@ -185,6 +184,9 @@ void frmKlein::_CreateControls0() {
   setTabOrder(net, gross);
   setTabOrder(gross, rate);
   setTabOrder(rate, net);
+
+  // A new rate recomputes the amounts shown.
+  BindRateBox(this);
 }
 
 // ---- Controls
@@ -299,6 +301,7 @@ bool frmKlein::canBrutto_MouseDown(Zafo::Canvas* canvas, int, int) {
 bool frmKlein::canNeu_MouseDown(Zafo::Canvas* canvas, int, int) {
   TooltipExit(canvas);
   Zafo::NewCalculation(Calculator());
+  SetTypedLast(Zafo::AmountSource::Net);  // nothing typed into either field yet
   return false;
 }
 
@@ -333,18 +336,22 @@ void frmKlein::Event_Opening() {
 }
 
 void frmKlein::Event_Activated() {
-  RebuildRateList();
-  // Selecting the remembered row again is no new choice: AuswahlSteuer keeps its value,
-  // also when the rebuilt list no longer has that row.
-  const QSignalBlocker blocker(cmbSteuer());
-  cmbSteuer()->setCurrentIndex(int(AuswahlSteuer));
+  // The rate list follows the settings. An unchanged list keeps the box as it is, a typed
+  // rate included; a changed one keeps the shown rate where it is still a row, and
+  // otherwise selects the first row and recomputes the amounts for it.
+  RebuildRates(Zafo::CheckedApp().settZafoSatz);
+  AuswahlSteuer = cmbSteuer()->currentIndex();
 }
 
 void frmKlein::Event_Closing() {
-  // The rate row first, then the three texts.
-  Zafo::CheckedWindow1().cmbSteuer()->setCurrentIndex(int(AuswahlSteuer));
-  Zafo::CopyAmountTexts(Calculator(), Zafo::CheckedWindow1().Calculator());
-  Zafo::CheckedWindow1().show();
+  // The rate row first, then the three texts. The main window shows the rate the amounts
+  // were computed with, also a typed one, and recomputes from the field typed into here.
+  ::Window1& main = Zafo::CheckedWindow1();
+  main.cmbSteuer()->setCurrentIndex(int(AuswahlSteuer));
+  Zafo::ShowRate(main.cmbSteuer(), cmbSteuer()->currentText());
+  Zafo::CopyAmountTexts(Calculator(), main.Calculator());
+  main.SetTypedLast(TypedLast());
+  main.show();
 }
 
 bool frmKlein::IsEventImplemented(const QString& eventName) const {
@@ -380,13 +387,24 @@ namespace Zafo {
 
 void SwitchToCompactWindow() {
   ::Window1& main = Zafo::CheckedWindow1();
+  // The three texts and the rate as the user saw them: hiding the window takes the focus
+  // from its amount field, which reformats that field's text.
+  const QString net = main.txtNetto()->text();
+  const QString vat = main.lblZafoAnteil()->text();
+  const QString gross = main.txtBrutto()->text();
+  const QString rate = main.cmbSteuer()->currentText();
+  const Zafo::AmountSource typedLast = main.TypedLast();
   main.hide();
   try {
     compactWindow();  // constructs the window when none is open, which runs its opening
-    // The three texts first, then the rate row.
-    CopyAmountTexts(Zafo::CheckedWindow1().Calculator(), compactWindow().Calculator());
+    // The three texts first, then the rate row and the rate they were computed with.
+    compactWindow().txtNetto()->setText(net);
+    compactWindow().lblZafoAnteil()->setText(vat);
+    compactWindow().txtBrutto()->setText(gross);
     compactWindow().cmbSteuer()->setCurrentIndex(
         Zafo::CheckedWindow1().cmbSteuer()->currentIndex());
+    ShowRate(compactWindow().cmbSteuer(), rate);
+    compactWindow().SetTypedLast(typedLast);
     compactWindow().show();
   } catch (...) {
     showMainWindowIfNoneVisible(

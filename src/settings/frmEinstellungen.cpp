@@ -1,7 +1,6 @@
 #include "settings/frmEinstellungen.h"
 
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <exception>
 
 #include "app/App.h"
@@ -199,14 +198,11 @@ void frmEinstellungen::Event_Closing() {
   const ::App& app = Zafo::CheckedApp();
   Zafo::CheckedWindow1().RefreshPanels();
 
-  // The rate list: every part of the text is a row (an empty part an empty row), the
-  // first row selected; an empty text leaves an empty box with no row selected.
-  QComboBox* box = Zafo::CheckedWindow1().cmbSteuer();
-  Zafo::FillRateBox(box, app.settZafoSatz);
-  if (box->count() > 0) {
-    const QSignalBlocker block(box);
-    box->setCurrentIndex(0);
-  }
+  // The rate list: every part of the text is a row (an empty part an empty row). The rate
+  // shown stays selected while it is a row; otherwise the first row is selected (none for
+  // an empty text) and the amounts are recomputed for it, so they never belong to another
+  // rate than the one shown.
+  Zafo::CheckedWindow1().RebuildRates(app.settZafoSatz);
 }
 
 void frmEinstellungen::done(int result) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
+
+class QComboBox;
 
 class QWidget;
 
@@ -14,5 +17,9 @@ void Hover(QWidget* w, QPointF at = QPointF(4, 4));
 void MovePointer(QWidget* w, QPointF at = QPointF(5, 5));
 // The pointer leaves w.
 void Unhover(QWidget* w);
+
+// The user opens the combo box's list and clicks the row with that text; false when the
+// list did not open or close as a user's pick makes it.
+bool PickRow(QComboBox* box, const QString& text);
 
 }  // namespace ZafoTest

@@ -700,6 +700,11 @@ find_toolbar() {
   note "toolbar buttons at x: $(for n in "${toolbar_names[@]}"; do printf '%s=%s ' "$n" "${tb_x[$n]}"; done)"
 }
 
+# button_pixels NAME PNG: a checksum of a toolbar button's pixels in a window picture.
+button_pixels() {
+  convert "$2" -crop "40x36+$((tb_x[$1] - 20))+$((area_y - 40))" +repage -depth 8 rgb:- | md5sum
+}
+
 toolbar_press() {
   [ -n "${tb_x[$1]:-}" ] || { fail "the toolbar button $1 was not found"; return 1; }
   click "$main_id" "${tb_x[$1]}" $((area_y - 22))
@@ -915,10 +920,23 @@ step_start() {
 }
 
 step_toolbar() {
+  local rest="$temp/toolbar-rest.png" after="$temp/toolbar-after.png" before menu
   find_toolbar || { fatal=1; return 1; }
+  timeout 10 import -window "$main_id" "$rest" # the pointer is parked: no button hovered
+  before=$(visible_ids)
   toolbar_press tbKopieren
   shot_around menu-kopieren "$main_id" 20
+  # The pointer goes over the open menu, the menu closes, the pointer leaves the window:
+  # the button's hover frame goes with it.
+  menu=$(comm -13 <(echo "$before") <(visible_ids) | head -n1)
+  [ -n "$menu" ] && xdotool mousemove --window "$menu" 30 40 >/dev/null 2>&1
+  sleep 0.3
   keys Escape
+  park_pointer
+  sleep 0.5
+  timeout 10 import -window "$main_id" "$after"
+  [ "$(button_pixels tbKopieren "$rest")" = "$(button_pixels tbKopieren "$after")" ] ||
+    fail "the hover frame of \"Kopieren\" stayed after its menu closed"
   toolbar_press tbMehr
   shot_around menu-mehr "$main_id" 20
   keys Escape
@@ -1035,8 +1053,8 @@ step_compact() {
   focus "$id"
   clear_clipboard
   click "$id" 212 19
-  # Hiding the main window took the focus from its net field, which reformatted it.
-  expect_clipboard "compact: net copy icon" "100,00"
+  # The texts travel as the user saw them.
+  expect_clipboard "compact: net copy icon" "100"
   clear_clipboard
   click "$id" 212 51
   expect_clipboard "compact: VAT copy icon" "19,00"
@@ -1073,7 +1091,8 @@ step_compact() {
   expect_clipboard "compact: gross after a new calculation" ""
   type_text "50"
   keys Tab
-  # The second rate again: only the row goes back, the amounts stay as computed at 19 %.
+  # The second rate again: the amounts follow it from the net field typed into, and go
+  # back to the main window with it.
   click "$id" 70 53
   sleep 0.4
   keys Down Return
@@ -1082,7 +1101,7 @@ step_compact() {
   wait_visible 5 "$main_id" || { fail "the main window did not come back"; return 1; }
   main_geometry
   focus "$main_id"
-  expect_calculation "50,00" "9,50" 7 "59,50"
+  expect_calculation "50,00" "3,50" 7 "53,50"
 }
 
 # The settings window with its four pages; a rate added there reaches the main window and
@@ -1136,9 +1155,9 @@ step_settings_link() {
   close_box "$id"
   wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
   focus "$main_id"
-  # Closing the settings window selects the first rate again; the amounts stay as they
-  # were computed (the net field was reformatted when it lost the focus to the window).
-  expect_calculation "100,00" "16,00" 19 "116,00"
+  # Closing the settings window keeps the rate shown, a row of the list, with its amounts
+  # (the net field was reformatted when it lost the focus to the window).
+  expect_calculation "100,00" "16,00" 16 "116,00"
 }
 
 # The about window and its four tabs; "OK" closes it.
@@ -1277,7 +1296,7 @@ step_links() {
   mark_opened
   click_area 380 245
   expect_opened "the maker's link" "$maker" "$maker/"
-  expect_calculation "100,00" "16,00" 19 "116,00"
+  expect_calculation "100,00" "16,00" 16 "116,00"
 }
 
 # A click on the right end of the stars gives five stars, stored when the program quits.

@@ -256,6 +256,8 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 
 void TextField::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
+  // X11 delivers a held key as pairs of press and release; only the last release is real.
+  if (event->isAutoRepeat()) return;
   if (KeyUp) KeyUp(this, event->text());
 }
 
@@ -266,10 +268,23 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // A context menu or a popup that opens from the field does not take the focus away.
-  if (event->reason() == Qt::PopupFocusReason) return;
+  if (!IsFocusMove(event->reason())) return;
   if (FocusLost) FocusLost(this);
   fit_->Refit(true);
+}
+
+bool IsFocusMove(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::PopupFocusReason:    // a popup menu or list opens
+    case Qt::MenuBarFocusReason:  // the menu bar takes the keyboard (Alt, F10)
+      return false;
+    case Qt::ActiveWindowFocusReason:
+      // Where the window system gives a menu's popup window the activation, the focus
+      // leaves with the window; the popup still only borrows it.
+      return QApplication::activePopupWidget() == nullptr;
+    default:
+      return true;
+  }
 }
 
 void ClearFocusLostHandlers(QWidget* window) {
@@ -290,6 +305,12 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   fit_ = new TextFit(lineEdit(), this);
 }
 
+void ComboBox::keyReleaseEvent(QKeyEvent* event) {
+  QComboBox::keyReleaseEvent(event);
+  if (event->isAutoRepeat()) return;
+  if (KeyUp) KeyUp(this, event->text());
+}
+
 void ComboBox::focusInEvent(QFocusEvent* event) {
   fit_->Refit();
   QComboBox::focusInEvent(event);
@@ -297,7 +318,7 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) fit_->Refit(true);  // from its start
+  if (IsFocusMove(event->reason())) fit_->Refit(true);  // from its start
 }
 
 // ---- TextFit

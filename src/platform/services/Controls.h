@@ -117,8 +117,10 @@ class Label : public QLabel {
 class TextFit;
 
 // A single-line text field. KeyDown gets each pressed key's text and returns True to keep
-// the key from the field; KeyUp gets each released key's text; FocusLost runs when the
-// keyboard focus leaves the field. Setting the text from code raises none of them.
+// the key from the field; KeyUp gets each released key's text (a held key's auto-repeat
+// releases are no releases: only the real one counts); FocusLost runs when the keyboard
+// focus moves away from the field (a menu or popup that takes it is no move, see
+// IsFocusMove). Setting the text from code raises none of them.
 // While the field has no focus its text shows from its start, in a smaller font where the
 // text is wider than the field (TextFit).
 class TextField : public QLineEdit {
@@ -147,15 +149,23 @@ class TextField : public QLineEdit {
 // delivers must not run the half-destroyed window's handlers.
 void ClearFocusLostHandlers(QWidget* window);
 
+// Whether a focus loss for this reason is a move of the focus to somewhere else: a menu
+// (of the menu bar, a toolbar or a context menu) that opens takes the keyboard focus only
+// until it closes, which is no move.
+bool IsFocusMove(Qt::FocusReason reason);
+
 // An editable combo box as the windows use it: typed text is never added as a row, never
 // completed and never selects a row, not even one of the same text. Its text fits as a
-// text field's does.
+// text field's does. KeyUp gets each released key's text, as a text field's does.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent = nullptr);
 
+  std::function<void(ComboBox*, const QString& key)> KeyUp;
+
  protected:
+  void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

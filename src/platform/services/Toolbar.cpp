@@ -1,6 +1,10 @@
 #include "platform/services/Toolbar.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
+#include <QHoverEvent>
 #include <QPainter>
 #include <QSizePolicy>
 #include <QStyle>
@@ -27,6 +31,30 @@ void ToolbarButton::SetIcon(const Picture& picture) {
 }
 
 namespace {
+
+// A button's hover frame follows the window system's enter and leave notifications. While
+// the button's menu or a modal window it opened is up, the pointer can leave without a
+// notice reaching the button (the menu holds the pointer; a window blocked by a modal one
+// gets no leave), and the frame would stay after the closing. So once the menu or window
+// has closed, a button that still counts as hovered is asked where the pointer really is.
+void dropStaleHover(QToolButton* button) {
+  if (!button || !button->testAttribute(Qt::WA_UnderMouse)) return;
+  const QPoint pointer = QCursor::pos();
+  const bool over = button->isVisible() &&
+                    button->rect().contains(button->mapFromGlobal(pointer)) &&
+                    QApplication::widgetAt(pointer) == button;
+  if (over) return;
+  button->setAttribute(Qt::WA_UnderMouse, false);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(button, &leave);
+  if (button->testAttribute(Qt::WA_Hover)) {
+    const QPointF outside(-1, -1);
+    QHoverEvent hoverLeave(QEvent::HoverLeave, outside, button->mapToGlobal(outside), outside);
+    QCoreApplication::sendEvent(button, &hoverLeave);
+  }
+  button->update();
+}
+
 // The separator line between groups of buttons, drawn by the style as a toolbar's own.
 class SeparatorWidget : public QWidget {
  public:
@@ -95,6 +123,8 @@ void Toolbar::AddButton(ToolbarButton* item) {
   if (item->ButtonStyle() == ToolbarButton::PushButton) {
     connect(item, &QAction::triggered, this, [this, item] {
       if (Pressed) Pressed(this, item);
+      // A modal window the press opened has closed again.
+      if (item) dropStaleHover(qobject_cast<QToolButton*>(widgetForAction(item)));
     });
   }
   if (auto* button = qobject_cast<QToolButton*>(widgetForAction(item))) {
@@ -130,6 +160,14 @@ void Toolbar::SetMenu(ToolbarButton* item, QMenu* menu) {
     connect(menu, &QMenu::triggered, this, [this, item](QAction* entry) {
       if (MenuItemSelected) MenuItemSelected(this, item, entry);
     });
+    // After the menu's own event loop has ended, and so after any window that an entry
+    // opened has closed.
+    connect(
+        menu, &QMenu::aboutToHide, this,
+        [this, item] {
+          if (item) dropStaleHover(qobject_cast<QToolButton*>(widgetForAction(item)));
+        },
+        Qt::QueuedConnection);
   }
 }
 
