@@ -55,6 +55,7 @@ class TestAccordion : public QObject {
   void contrastColor_data() {
     QTest::addColumn<uint>("colour");
     QTest::addColumn<uint>("contrast");
+    // clang-format off
     QTest::newRow("dark grey") << 0x555555u << 0xFFFFFFu;
     QTest::newRow("black") << 0x000000u << 0xFFFFFFu;
     QTest::newRow("brightness exactly 128") << 0x808080u << 0x000000u;
@@ -65,6 +66,7 @@ class TestAccordion : public QObject {
     QTest::newRow("alpha plays no part") << 0xFF808080u << 0x000000u;
     // 127.815: not rounded up to 128
     QTest::newRow("fraction below 128") << 0x7F8081u << 0xFFFFFFu;
+    // clang-format on
   }
   void contrastColor() {
     QFETCH(uint, colour);

@@ -15,6 +15,7 @@ class TestAmount : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("locale");
+    // clang-format off
     auto row = [](const char* name, const QString& text, double value,
                   const QString& locale = QStringLiteral("de_DE")) {
       QTest::newRow(name) << text << value << locale;
@@ -62,11 +63,10 @@ class TestAmount : public QObject {
     row("en full group after the point ends the number", "1.2,500", 1.2, "en_US");
     // Where the locale's minus sign is U+2212, the ASCII minus still reads as one.
     for (const char* locale : {"sv_SE", "fi_FI", "nb_NO"}) {
-      QTest::newRow(qPrintable(QStringLiteral("%1 ascii minus").arg(locale)))
-          << "-5" << -5.0 << locale;
-      QTest::newRow(qPrintable(QStringLiteral("%1 own minus").arg(locale)))
-          << QString(QChar(0x2212)) + "5,5" << -5.5 << locale;
+      QTest::newRow(qPrintable(QStringLiteral("%1 ascii minus").arg(locale))) << "-5" << -5.0 << locale;
+      QTest::newRow(qPrintable(QStringLiteral("%1 own minus").arg(locale))) << QString(QChar(0x2212)) + "5,5" << -5.5 << locale;
     }
+    // clang-format on
   }
   void conversion() {
     QFETCH(QString, text);
@@ -84,13 +84,13 @@ class TestAmount : public QObject {
   void formatting_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("grouping") << 1190.0 << "1.190,00";
     QTest::newRow("two decimals") << 19.0 << "19,00";
     QTest::newRow("below one") << 0.5 << "0,50";
     QTest::newRow("zero") << 0.0 << "0,00";
     QTest::newRow("millions") << 1234567.891 << "1.234.567,89";
-    QTest::newRow("billions, third decimal below the tie")
-        << 1234567890.12496 << "1.234.567.890,12";
+    QTest::newRow("billions, third decimal below the tie") << 1234567890.12496 << "1.234.567.890,12";
     QTest::newRow("negative") << -5.0 << "-5,00";
     QTest::newRow("negative zero") << -0.0 << "0,00";
     QTest::newRow("tiny negative") << -0.004 << "0,00";
@@ -104,6 +104,7 @@ class TestAmount : public QObject {
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "";
     QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "";
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "";
+    // clang-format on
   }
   void formatting() {
     QFETCH(double, value);
@@ -139,18 +140,9 @@ class TestAmount : public QObject {
     QTest::newRow("gross 1190 at 7") << "gross" << "1190" << "7" << "1.112,15" << "77,85";
     QTest::newRow("tie: net 2,50 at 7") << "net" << "2,50" << "7" << "2,68" << "0,18";
     QTest::newRow("typed rate 19,5") << "net" << "100" << "19,5" << "119,50" << "19,50";
-    QTest::newRow("typed rate 19.5") << "net"
-                                     << "100"
-                                     << "19.5"
-                                     << "119,50"
-                                     << "19,50";
-    QTest::newRow("typed net 12.5") << "net"
-                                    << "12.5"
-                                    << "19"
-                                    << "14,88"
-                                    << "2,38";
-    QTest::newRow("formatted net again") << "net" << "1.000,00" << "19" << "1.190,00"
-                                         << "190,00";
+    QTest::newRow("typed rate 19.5") << "net" << "100" << "19.5" << "119,50" << "19,50";
+    QTest::newRow("typed net 12.5") << "net" << "12.5" << "19" << "14,88" << "2,38";
+    QTest::newRow("formatted net again") << "net" << "1.000,00" << "19" << "1.190,00" << "190,00";
     QTest::newRow("letters") << "net" << "abc" << "19" << "0,00" << "0,00";
     QTest::newRow("no -0,00") << "net" << "-0" << "19" << "0,00" << "0,00";
     QTest::newRow("rate -100 gross") << "gross" << "119" << "-100" << "" << "";

@@ -59,11 +59,13 @@ class TestFeedbackMail : public QObject {
     QTest::addColumn<QString>("text");
     const double ratings[] = {-1, 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5};
     const char* texts[] = {"-1", "0", "0.5", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"};
+    // clang-format off
     for (int i = 0; i < 12; ++i)
       QTest::newRow(texts[i]) << ratings[i] << QString::fromLatin1(texts[i]);
     QTest::newRow("negative zero") << -0.0 << QStringLiteral("0");
     QTest::newRow("edited file") << 3.25 << QStringLiteral("3.25");
     QTest::newRow("no grouping") << 12345.0 << QStringLiteral("12345");
+    // clang-format on
   }
   void ratingTexts() {
     QFETCH(double, rating);
@@ -81,29 +83,15 @@ class TestFeedbackMail : public QObject {
     QTest::addColumn<bool>("consent");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("bodyStart");
-    QTest::newRow("empty message")
-        << false << QString()
-        << QStringLiteral(
-               "%0D%0A%0D%0A%0D%0AVer%C3%B6ffentlichung:%20KEINE%20VER%C3%96FFENTLICHUNG%0D%0A");
-    QTest::newRow("mixed line endings")
-        << false << QStringLiteral("a\r\nb\rc\nd\r\r\ne")
-        << QStringLiteral("a%0D%0Ab%0D%0Ac%0D%0Ad%0D%0A%0D%0Ae%0D%0A%0D%0A%0D%0AVer");
-    QTest::newRow("trailing line break")
-        << false << QStringLiteral("x\n") << QStringLiteral("x%0D%0A%0D%0A%0D%0A%0D%0AVer");
-    QTest::newRow("query delimiters")
-        << true << QStringLiteral("a&b#c%d=e?f")
-        << QStringLiteral("a%26b%23c%25d%3De%3Ff%0D%0A%0D%0A%0D%0AVer");
-    QTest::newRow("kept characters") << true << QStringLiteral("Az09-._~!$'()*+,;:@")
-                                     << QStringLiteral("Az09-._~!$'()*+,;:@%0D%0A");
-    QTest::newRow("other ASCII") << true << QStringLiteral(" \"<>[]\\^`{|}/\t")
-                                 << QStringLiteral(
-                                        "%20%22%3C%3E%5B%5D%5C%5E%60%7B%7C%7D%2F%09%0D%0A");
-    QTest::newRow("outside ASCII")
-        << true
-        << QString::fromUtf8(
-               "Gr\xC3\xBC\xC3\x9F"
-               "e \xE2\x82\xAC \xF0\x9F\x98\x80")
-        << QStringLiteral("Gr%C3%BC%C3%9Fe%20%E2%82%AC%20%F0%9F%98%80%0D%0A");
+    // clang-format off
+    QTest::newRow("empty message") << false << QString() << QStringLiteral("%0D%0A%0D%0A%0D%0AVer%C3%B6ffentlichung:%20KEINE%20VER%C3%96FFENTLICHUNG%0D%0A");
+    QTest::newRow("mixed line endings") << false << QStringLiteral("a\r\nb\rc\nd\r\r\ne") << QStringLiteral("a%0D%0Ab%0D%0Ac%0D%0Ad%0D%0A%0D%0Ae%0D%0A%0D%0A%0D%0AVer");
+    QTest::newRow("trailing line break") << false << QStringLiteral("x\n") << QStringLiteral("x%0D%0A%0D%0A%0D%0A%0D%0AVer");
+    QTest::newRow("query delimiters") << true << QStringLiteral("a&b#c%d=e?f") << QStringLiteral("a%26b%23c%25d%3De%3Ff%0D%0A%0D%0A%0D%0AVer");
+    QTest::newRow("kept characters") << true << QStringLiteral("Az09-._~!$'()*+,;:@") << QStringLiteral("Az09-._~!$'()*+,;:@%0D%0A");
+    QTest::newRow("other ASCII") << true << QStringLiteral(" \"<>[]\\^`{|}/\t") << QStringLiteral("%20%22%3C%3E%5B%5D%5C%5E%60%7B%7C%7D%2F%09%0D%0A");
+    QTest::newRow("outside ASCII") << true << QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80") << QStringLiteral("Gr%C3%BC%C3%9Fe%20%E2%82%AC%20%F0%9F%98%80%0D%0A");
+    // clang-format on
   }
   void messages() {
     QFETCH(bool, consent);

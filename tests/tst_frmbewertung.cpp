@@ -139,11 +139,13 @@ class TestFrmBewertung : public QObject {
     QTest::addColumn<double>("stored");
     QTest::addColumn<double>("shown");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("never rated") << 0.0 << 0.0 << QStringLiteral("0 Sterne");
     QTest::newRow("no rating") << -1.0 << -1.0 << QStringLiteral("Bewerten");
     QTest::newRow("half star") << 4.5 << 4.5 << QStringLiteral("4,5 Sterne");
     QTest::newRow("edited file, too high") << 7.0 << 5.0 << QStringLiteral("5 Sterne");
     QTest::newRow("edited file, too low") << -3.0 << -1.0 << QStringLiteral("Bewerten");
+    // clang-format on
   }
   void openingLoadsTheRating() {
     QFETCH(double, stored);
@@ -212,8 +214,10 @@ class TestFrmBewertung : public QObject {
 
   void closingHandsTheRatingToTheMainWindow_data() {
     QTest::addColumn<bool>("byCloseBox");
+    // clang-format off
     QTest::newRow("Schließen") << false;
     QTest::newRow("close box") << true;
+    // clang-format on
   }
   void closingHandsTheRatingToTheMainWindow() {
     QFETCH(bool, byCloseBox);

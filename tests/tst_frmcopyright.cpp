@@ -136,10 +136,12 @@ class TestFrmCopyright : public QObject {
   void linkPlacement_data() {
     QTest::addColumn<int>("linkWidth");
     QTest::addColumn<int>("left");
+    // clang-format off
     QTest::newRow("200") << 200 << 236;
     QTest::newRow("201, 235.5 cut") << 201 << 235;
     QTest::newRow("673, -0.5 cut toward zero") << 673 << 0;
     QTest::newRow("700") << 700 << -14;
+    // clang-format on
   }
   void linkPlacement() {
     QFETCH(int, linkWidth);

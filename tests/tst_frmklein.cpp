@@ -3,7 +3,6 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -19,6 +18,7 @@
 #include "platform/services/WindowRegistry.h"
 #include "settings/conEinstellungen3.h"
 #include "settings/frmEinstellungen.h"
+#include "support/CalculatorWindows.h"
 #include "support/Pointer.h"
 #include "support/TextShown.h"
 #include "testmain.h"
@@ -67,15 +67,8 @@ class TestFrmKlein : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(k));
   }
 
-  void activateAgain() {
-    // Another window takes the activation, then the compact window gets it back.
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    k->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(k));
-  }
+  // Another window takes the activation, then the compact window gets it back.
+  void activateAgain() { ZafoTest::ActivateAgain(k); }
 
   void clearFields() {
     k->txtNetto()->clear();
@@ -85,10 +78,8 @@ class TestFrmKlein : public QObject {
 
  private slots:
   void initTestCase() {
-    main = Zafo::Window1();
+    main = ZafoTest::OpenMainCalculator();
     QVERIFY(main);
-    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
-    Zafo::App()->settSoundTippen = false;
   }
 
   void designBeforeOpening() {
@@ -170,9 +161,9 @@ class TestFrmKlein : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("design");
     QTest::addColumn<QRect>("at400");
+    // clang-format off
     QTest::newRow("txtNetto") << "txtNetto" << QRect(92, 9, 100, 22) << QRect(92, 9, 260, 22);
-    QTest::newRow("lblZafoAnteil")
-        << "lblZafoAnteil" << QRect(92, 43, 100, 20) << QRect(92, 43, 260, 20);
+    QTest::newRow("lblZafoAnteil") << "lblZafoAnteil" << QRect(92, 43, 100, 20) << QRect(92, 43, 260, 20);
     QTest::newRow("txtBrutto") << "txtBrutto" << QRect(92, 75, 100, 22) << QRect(92, 75, 260, 22);
     QTest::newRow("cmbSteuer") << "cmbSteuer" << QRect(20, 43, 59, 20) << QRect(20, 43, 59, 20);
     QTest::newRow("canNetto") << "canNetto" << QRect(204, 11, 16, 16) << QRect(364, 11, 16, 16);
@@ -180,6 +171,7 @@ class TestFrmKlein : public QObject {
     QTest::newRow("canSteuer") << "canSteuer" << QRect(204, 43, 16, 16) << QRect(364, 43, 16, 16);
     QTest::newRow("Label1") << "Label1" << QRect(54, 20, 26, 20) << QRect(54, 20, 26, 20);
     QTest::newRow("canNeu") << "canNeu" << QRect(20, 81, 16, 16) << QRect(20, 81, 16, 16);
+    // clang-format on
   }
   void controlsAndResizing() {
     QFETCH(QString, name);
@@ -223,61 +215,6 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->txtNetto()->text(), QStringLiteral("1a"));
     QTest::keyClick(k->txtBrutto(), Qt::Key_Enter);
     QCOMPARE(k->txtBrutto()->text(), QStringLiteral("1,19"));
-  }
-
-  void calculation_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("typedRate");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("other");
-    QTest::addColumn<QString>("vat");
-    QTest::newRow("net 100 at 19") << "net" << 0 << ""
-                                   << "100"
-                                   << "119,00"
-                                   << "19,00";
-    QTest::newRow("net 1000 at 7") << "net" << 1 << ""
-                                   << "1000"
-                                   << "1.070,00"
-                                   << "70,00";
-    QTest::newRow("gross 119 at 19") << "gross" << 0 << ""
-                                     << "119"
-                                     << "100,00"
-                                     << "19,00";
-    QTest::newRow("gross 107 at 7") << "gross" << 1 << ""
-                                    << "107"
-                                    << "100,00"
-                                    << "7,00";
-    QTest::newRow("net 100 at typed 16") << "net" << 0 << "16"
-                                         << "100"
-                                         << "116,00"
-                                         << "16,00";
-    QTest::newRow("net 2,5 at 7 (tie)") << "net" << 1 << ""
-                                        << "2,5"
-                                        << "2,68"
-                                        << "0,18";
-    QTest::newRow("letters") << "net" << 0 << ""
-                             << "abc"
-                             << "0,00"
-                             << "0,00";
-  }
-  void calculation() {
-    QFETCH(QString, field);
-    QFETCH(int, row);
-    QFETCH(QString, typedRate);
-    QFETCH(QString, typed);
-    QFETCH(QString, other);
-    QFETCH(QString, vat);
-    clearFields();
-    k->cmbSteuer()->setCurrentIndex(row);
-    if (!typedRate.isEmpty()) k->cmbSteuer()->setEditText(typedRate);
-    const bool net = field == QLatin1String("net");
-    QLineEdit* in = net ? k->txtNetto() : k->txtBrutto();
-    QLineEdit* out = net ? k->txtBrutto() : k->txtNetto();
-    QTest::keyClicks(in, typed);
-    QCOMPARE(in->text(), typed);  // the typed field is not touched
-    QCOMPARE(out->text(), other);
-    QCOMPARE(k->lblZafoAnteil()->text(), vat);
   }
 
   void rateChoiceComputesNothing() {
@@ -679,87 +616,6 @@ class TestFrmKlein : public QObject {
     QCOMPARE(k->txtNetto()->text(), QStringLiteral("100"));
     k->close();
     QVERIFY(main->isVisible());
-  }
-
-  // The amounts shown always belong to the rate shown: a pick from the list, a key release
-  // in the rate box and a rebuilt list recompute from the field typed into last; the
-  // closing hands the amounts back with the rate they were computed with, which the main
-  // window's copied calculation names.
-  void amountsFollowTheShownRate_data() {
-    QTest::addColumn<QString>("startRate");  // a row's text, or a typed rate
-    QTest::addColumn<QString>("field");      // typed into: "net" or "gross"
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("argument");  // the rate picked or typed, or the new list
-    QTest::addColumn<QString>("net");
-    QTest::addColumn<QString>("vat");
-    QTest::addColumn<QString>("gross");
-    QTest::addColumn<QString>("rate");
-    // clang-format off
-    QTest::newRow("pick 7, net typed") << "19" << "net" << "100" << "pick" << "7" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("pick 19, gross typed") << "7" << "gross" << "107" << "pick" << "19" << "89,92" << "17,08" << "107" << "19";
-    QTest::newRow("type 16, net typed") << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
-    QTest::newRow("type 16, gross typed") << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
-    QTest::newRow("settings, same list") << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("settings, rate moved") << "7" << "net" << "100" << "settings" << "7;19" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("settings, rate removed") << "7" << "gross" << "107" << "settings" << "19;16" << "89,92" << "17,08" << "107" << "19";
-    QTest::newRow("hand-back, typed rate") << "16" << "net" << "100" << "close" << "" << "100" << "16,00" << "116,00" << "16";
-    QTest::newRow("hand-back, typed rate, gross") << "16" << "gross" << "116" << "close" << "" << "100,00" << "16,00" << "116" << "16";
-    // clang-format on
-  }
-  void amountsFollowTheShownRate() {
-    QFETCH(QString, startRate);
-    QFETCH(QString, field);
-    QFETCH(QString, amount);
-    QFETCH(QString, action);
-    QFETCH(QString, argument);
-    QFETCH(QString, net);
-    QFETCH(QString, vat);
-    QFETCH(QString, gross);
-    QFETCH(QString, rate);
-    Zafo::App()->settZafoSatz = QStringLiteral("19;7");
-    const auto restore = qScopeGuard([] { Zafo::App()->settZafoSatz = QStringLiteral("19;7"); });
-    main->cmbSteuer()->setCurrentIndex(0);
-    openCompact();
-    clearFields();
-    Zafo::ComboBox* box = k->cmbSteuer();
-    const int startRow = box->findText(startRate);
-    box->setCurrentIndex(startRow < 0 ? 0 : startRow);
-    if (startRow < 0) box->setEditText(startRate);
-    box->setFocus();  // no amount field is reformatted on the way
-    QTest::keyClicks(field == "net" ? k->txtNetto() : k->txtBrutto(), amount);
-
-    if (action == "pick") {
-      QVERIFY(ZafoTest::PickRow(box, argument));
-    } else if (action == "type") {
-      box->lineEdit()->selectAll();
-      QTest::keyClicks(box, argument);
-    } else if (action == "settings") {
-      Zafo::App()->settZafoSatz = argument;
-      Zafo::frmEinstellungen()->reject();
-      activateAgain();
-    }
-    QCOMPARE(k->txtNetto()->text(), net);
-    QCOMPARE(k->lblZafoAnteil()->text(), vat);
-    QCOMPARE(k->txtBrutto()->text(), gross);
-    QCOMPARE(box->currentText(), rate);
-
-    k->close();
-    QVERIFY(main->isVisible());
-    QCOMPARE(main->txtNetto()->text(), net);
-    QCOMPARE(main->lblZafoAnteil()->text(), vat);
-    QCOMPARE(main->txtBrutto()->text(), gross);
-    QCOMPARE(main->cmbSteuer()->currentText(), rate);
-    ZafoTest::clipboardWrites().clear();
-    QMenu* copy = main->Toolbar11()->tbKopieren->Menu();
-    for (QAction* entry : copy->actions())
-      if (entry->text() == QLatin1String("Berechnung kopieren")) entry->trigger();
-    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{net + " (Netto)\r\n" + vat + " (" + rate +
-                                                      "% Zafo.)\r\n" + gross + " (Brutto)"});
-    main->txtNetto()->clear();
-    main->txtBrutto()->clear();
-    main->cmbSteuer()->setCurrentIndex(0);
-    main->SetTypedLast(Zafo::AmountSource::Net);
   }
 
   void switchNeverLeavesNoWindow() {

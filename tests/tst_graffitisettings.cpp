@@ -134,14 +134,13 @@ class TestGraffitiSettings : public QObject {
   void unreadableFileIsReportedAndKept_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("folder");
+    // clang-format off
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("not XML") << QByteArray("Zafo=1\r\n") << false;
-    QTest::newRow("cut off") << QByteArray(
-                                    "<?xml version=\"1.0\"?>\n<settings>\n  <setting "
-                                    "namestring=\"Name\" valuestring=\"Zafo\"/>\n  <set")
-                             << false;
+    QTest::newRow("cut off") << QByteArray("<?xml version=\"1.0\"?>\n<settings>\n  <setting " "namestring=\"Name\" valuestring=\"Zafo\"/>\n  <set") << false;
     QTest::newRow("only a declaration") << QByteArray("<?xml version=\"1.0\"?>\n") << false;
     QTest::newRow("a folder") << QByteArray() << true;
+    // clang-format on
   }
   void unreadableFileIsReportedAndKept() {
     QFETCH(QByteArray, content);
@@ -273,38 +272,17 @@ class TestGraffitiSettings : public QObject {
   void readingIsLenient_data() {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<Entries>("expected");
-    QTest::newRow("indented")
-        << QByteArray(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n\t\t<setting "
-               "namestring=\"a\" valuestring=\"1\"/>\r\n    <setting namestring=\"b\" "
-               "valuestring=\"\"/>\r\n</settings>\r\n")
-        << Entries{{"a", "1"}, {"b", ""}};
-    QTest::newRow("one line") << QByteArray(
-                                     "<settings><setting namestring=\"a\" valuestring=\"1\"/>"
-                                     "<setting namestring=\"b\" valuestring=\"\"/></settings>")
-                              << Entries{{"a", "1"}, {"b", ""}};
-    QTest::newRow("other names") << QByteArray(
-                                        "<prefs><item namestring='x' valuestring='y'/></prefs>")
-                                 << Entries{{"x", "y"}};
-    QTest::newRow("no valuestring")
-        << QByteArray("<settings><setting namestring=\"k\"/></settings>") << Entries{{"k", ""}};
-    QTest::newRow("no namestring")
-        << QByteArray("<settings><setting valuestring=\"v\"/></settings>") << Entries{{"", "v"}};
-    QTest::newRow("later wins") << QByteArray(
-                                       "<settings><setting namestring=\"k\" valuestring=\"1\"/>"
-                                       "<setting namestring=\"j\" valuestring=\"0\"/>"
-                                       "<setting namestring=\"k\" valuestring=\"2\"/></settings>")
-                                << Entries{{"k", "2"}, {"j", "0"}};
-    QTest::newRow("extras ignored")
-        << QByteArray(
-               "<settings><!-- note --><setting id=\"7\" namestring=\"k\" valuestring=\"v\">"
-               "text<inner namestring=\"no\" valuestring=\"no\"/></setting><?pi x?></settings>")
-        << Entries{{"k", "v"}};
+    // clang-format off
+    QTest::newRow("indented") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<settings>\r\n\t\t<setting " "namestring=\"a\" valuestring=\"1\"/>\r\n    <setting namestring=\"b\" " "valuestring=\"\"/>\r\n</settings>\r\n") << Entries{{"a", "1"}, {"b", ""}};
+    QTest::newRow("one line") << QByteArray("<settings><setting namestring=\"a\" valuestring=\"1\"/>" "<setting namestring=\"b\" valuestring=\"\"/></settings>") << Entries{{"a", "1"}, {"b", ""}};
+    QTest::newRow("other names") << QByteArray("<prefs><item namestring='x' valuestring='y'/></prefs>") << Entries{{"x", "y"}};
+    QTest::newRow("no valuestring") << QByteArray("<settings><setting namestring=\"k\"/></settings>") << Entries{{"k", ""}};
+    QTest::newRow("no namestring") << QByteArray("<settings><setting valuestring=\"v\"/></settings>") << Entries{{"", "v"}};
+    QTest::newRow("later wins") << QByteArray("<settings><setting namestring=\"k\" valuestring=\"1\"/>" "<setting namestring=\"j\" valuestring=\"0\"/>" "<setting namestring=\"k\" valuestring=\"2\"/></settings>") << Entries{{"k", "2"}, {"j", "0"}};
+    QTest::newRow("extras ignored") << QByteArray("<settings><!-- note --><setting id=\"7\" namestring=\"k\" valuestring=\"v\">" "text<inner namestring=\"no\" valuestring=\"no\"/></setting><?pi x?></settings>") << Entries{{"k", "v"}};
     QTest::newRow("empty root") << QByteArray("<settings/>") << Entries{};
-    QTest::newRow("references") << QByteArray(
-                                       "<settings><setting namestring=\"&amp;&lt;&gt;&quot;\" "
-                                       "valuestring=\"a&#13;&#10;b&#x20AC;\"/></settings>")
-                                << Entries{{"&<>\"", QString::fromUtf8("a\r\nb€")}};
+    QTest::newRow("references") << QByteArray("<settings><setting namestring=\"&amp;&lt;&gt;&quot;\" " "valuestring=\"a&#13;&#10;b&#x20AC;\"/></settings>") << Entries{{"&<>\"", QString::fromUtf8("a\r\nb€")}};
+    // clang-format on
   }
   void readingIsLenient() {
     QFETCH(QByteArray, xml);
@@ -323,18 +301,14 @@ class TestGraffitiSettings : public QObject {
   void textsRoundTrip_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("markup characters") << "a&b<c>d\"e'f"
-                                       << "<settings attr=\"x\">&amp;</settings>";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("Größe€")
-                               << QString::fromUtf8("äöü ß ⭐️ 😀 中文");
-    QTest::newRow("line ends and tabs") << "k"
-                                        << "line 1\r\nline 2\n\tend";
-    QTest::newRow("spaces kept") << " k "
-                                 << "  two  ";
-    QTest::newRow("empty value") << "k"
-                                 << "";
-    QTest::newRow("empty key") << ""
-                               << "v";
+    // clang-format off
+    QTest::newRow("markup characters") << "a&b<c>d\"e'f" << "<settings attr=\"x\">&amp;</settings>";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Größe€") << QString::fromUtf8("äöü ß ⭐️ 😀 中文");
+    QTest::newRow("line ends and tabs") << "k" << "line 1\r\nline 2\n\tend";
+    QTest::newRow("spaces kept") << " k " << "  two  ";
+    QTest::newRow("empty value") << "k" << "";
+    QTest::newRow("empty key") << "" << "v";
+    // clang-format on
   }
   void textsRoundTrip() {
     QFETCH(QString, key);
@@ -361,6 +335,7 @@ class TestGraffitiSettings : public QObject {
   void valueKindsAndTheirTexts_data() {
     QTest::addColumn<Value>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("True") << Value(true) << "True";
     QTest::newRow("False") << Value(false) << "False";
     QTest::newRow("text") << Value("19;7") << "19;7";
@@ -372,6 +347,7 @@ class TestGraffitiSettings : public QObject {
     QTest::newRow("zero") << Value(0.0) << "0";
     QTest::newRow("tenth") << Value(0.1) << "0.1";
     QTest::newRow("large") << Value(1.2345678901234567e300) << "1.2345678901234567e+300";
+    // clang-format on
   }
   void valueKindsAndTheirTexts() {
     // The default locale of the tests is German: the double's text must not follow it.

@@ -137,14 +137,11 @@ class TestLinkLabel : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("address");
     // clang-format off
-    QTest::newRow("subject only") << "Zafo Feedback" << ""
-                                  << "mailto:info@zafo.example?subject=Zafo%20Feedback";
+    QTest::newRow("subject only") << "Zafo Feedback" << "" << "mailto:info@zafo.example?subject=Zafo%20Feedback";
     QTest::newRow("message only") << "" << "Hallo" << "mailto:info@zafo.example?body=Hallo";
-    QTest::newRow("both") << "A&B" << "x=1\ny"
-                          << "mailto:info@zafo.example?subject=A%26B&body=x%3D1%0D%0Ay";
+    QTest::newRow("both") << "A&B" << "x=1\ny" << "mailto:info@zafo.example?subject=A%26B&body=x%3D1%0D%0Ay";
     QTest::newRow("neither") << "" << "" << "mailto:info@zafo.example";
-    QTest::newRow("umlaut") << "Grüße" << ""
-                            << "mailto:info@zafo.example?subject=Gr%C3%BC%C3%9Fe";
+    QTest::newRow("umlaut") << "Grüße" << "" << "mailto:info@zafo.example?subject=Gr%C3%BC%C3%9Fe";
     // clang-format on
   }
   void mailAddressIsComposedAndEncoded() {

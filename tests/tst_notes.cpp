@@ -43,10 +43,12 @@ class TestNotes : public QObject {
     QTest::addColumn<QPoint>("first");  // top-left of the first note
     QTest::addColumn<int>("step");      // vertical distance to the next note
     // Window 640 x 400, notes 300 x 50, margin 10.
+    // clang-format off
     QTest::newRow("top-left") << 0 << QPoint(10, 10) << 60;
     QTest::newRow("top-right") << 1 << QPoint(330, 10) << 60;
     QTest::newRow("bottom-left") << 2 << QPoint(10, 340) << -60;
     QTest::newRow("bottom-right") << 3 << QPoint(330, 340) << -60;
+    // clang-format on
   }
   void notesStackFromTheCorner() {
     QFETCH(int, position);

@@ -312,34 +312,15 @@ class TestPictures : public QObject {
     QTest::addColumn<QString>("expected");   // expected folder, "" for none
     QTest::addColumn<bool>("found");         // sound and picture found
 
-    QTest::newRow("no folder") << "Zafo"
-                               << "" << QStringList() << QStringList() << ""
-                               << "" << false;
-    QTest::newRow("Resources only") << "Zafo"
-                                    << "" << QStringList{"Resources"} << QStringList() << ""
-                                    << "Resources" << true;
-    QTest::newRow("named folder wins, even empty")
-        << "Zafo"
-        << "" << QStringList{"Resources"} << QStringList{"Zafo Resources"} << ""
-        << "Zafo Resources" << false;
-    QTest::newRow("named folder") << "Zafo"
-                                  << "" << QStringList{"Zafo Resources"} << QStringList{"Resources"}
-                                  << ""
-                                  << "Zafo Resources" << true;
-    QTest::newRow(".exe left out of the name")
-        << "Zafo.exe"
-        << "" << QStringList{"Zafo Resources"} << QStringList{"Zafo.exe Resources", "Resources"}
-        << ""
-        << "Zafo Resources" << true;
-    QTest::newRow("a file of the name is no folder")
-        << "Zafo"
-        << "" << QStringList{"Resources"} << QStringList() << "Zafo Resources"
-        << "Resources" << true;
-    QTest::newRow("started through a link")
-        << "lib/zafo/Zafo"
-        << "bin/zafo" << QStringList{"lib/zafo/Resources"}
-        << QStringList{"bin/Resources", "bin/zafo Resources"} << ""
-        << "lib/zafo/Resources" << true;
+    // clang-format off
+    QTest::newRow("no folder") << "Zafo" << "" << QStringList() << QStringList() << "" << "" << false;
+    QTest::newRow("Resources only") << "Zafo" << "" << QStringList{"Resources"} << QStringList() << "" << "Resources" << true;
+    QTest::newRow("named folder wins, even empty") << "Zafo" << "" << QStringList{"Resources"} << QStringList{"Zafo Resources"} << "" << "Zafo Resources" << false;
+    QTest::newRow("named folder") << "Zafo" << "" << QStringList{"Zafo Resources"} << QStringList{"Resources"} << "" << "Zafo Resources" << true;
+    QTest::newRow(".exe left out of the name") << "Zafo.exe" << "" << QStringList{"Zafo Resources"} << QStringList{"Zafo.exe Resources", "Resources"} << "" << "Zafo Resources" << true;
+    QTest::newRow("a file of the name is no folder") << "Zafo" << "" << QStringList{"Resources"} << QStringList() << "Zafo Resources" << "Resources" << true;
+    QTest::newRow("started through a link") << "lib/zafo/Zafo" << "bin/zafo" << QStringList{"lib/zafo/Resources"} << QStringList{"bin/Resources", "bin/zafo Resources"} << "" << "lib/zafo/Resources" << true;
+    // clang-format on
   }
 
   void resourceFolderRule() {

@@ -12,6 +12,7 @@ class TestRateList : public QObject {
   void joinTable_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("joined");
+    // clang-format off
     QTest::newRow("19, 7") << QStringList{"19", "7"} << "19;7";
     QTest::newRow("no rows") << QStringList{} << "";
     QTest::newRow("one empty row") << QStringList{""} << "";
@@ -23,6 +24,7 @@ class TestRateList : public QObject {
     QTest::newRow("single blank") << QStringList{" "} << " ";
     QTest::newRow("two empty rows, then ;;3") << QStringList{"", "", ";;3", ""} << "3;";
     QTest::newRow("kept as typed") << QStringList{"abc", "7,5", " 19 ", "7"} << "abc;7,5; 19 ;7";
+    // clang-format on
   }
   void joinTable() {
     QFETCH(QStringList, rows);
@@ -49,12 +51,14 @@ class TestRateList : public QObject {
   void splitThenJoinGivesTheStoredText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("rows");
+    // clang-format off
     QTest::newRow("default") << "19;7" << QStringList{"19", "7"};
     QTest::newRow("empty") << "" << QStringList{};
     QTest::newRow("no separator") << "16" << QStringList{"16"};
     QTest::newRow("inner empty") << "19;;7" << QStringList{"19", "", "7"};
     QTest::newRow("trailing") << "19;7;" << QStringList{"19", "7", ""};
     QTest::newRow("blank") << " " << QStringList{" "};
+    // clang-format on
   }
   void splitThenJoinGivesTheStoredText() {
     QFETCH(QString, text);

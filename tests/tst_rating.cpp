@@ -16,12 +16,14 @@ class TestRating : public QObject {
     QTest::addColumn<double>("set");
     QTest::addColumn<double>("stored");
     QTest::addColumn<int>("againNotifies");  // notifications of the same value set again
+    // clang-format off
     QTest::newRow("half step") << 3.5 << 3.5 << 0;
     QTest::newRow("zero") << 0.0 << 0.0 << 0;
     QTest::newRow("above five") << 7.0 << 5.0 << 1;
     QTest::newRow("below none") << -3.0 << -1.0 << 1;
     QTest::newRow("not a number") << std::nan("") << -1.0 << 1;
     QTest::newRow("off the grid, from a file") << 2.3 << 2.3 << 0;
+    // clang-format on
   }
   void valueIsClampedAndNotifiedWhenItDiffers() {
     QFETCH(double, set);

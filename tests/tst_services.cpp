@@ -160,9 +160,11 @@ class TestServices : public QObject {
   void realMessageDialogShowsOnlyVisibleButtons_data() {
     QTest::addColumn<QString>("press");
     QTest::addColumn<int>("answer");  // 0 action, 1 cancel, 2 alternate
+    // clang-format off
     QTest::newRow("action") << QStringLiteral("⭐️ Bewerten") << 0;
     QTest::newRow("cancel") << QStringLiteral("Abbrechen") << 1;
     QTest::newRow("escape") << QString() << 1;
+    // clang-format on
   }
   void realMessageDialogShowsOnlyVisibleButtons() {
     QFETCH(QString, press);

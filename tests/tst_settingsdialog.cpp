@@ -195,9 +195,11 @@ class TestSettingsDialog : public QObject {
   // rows), then refreshes the main window from App, and runs once.
   void closeSequence_data() {
     QTest::addColumn<QString>("how");
+    // clang-format off
     QTest::newRow("Escape") << "escape";
     QTest::newRow("close box") << "close";
     QTest::newRow("modal show, closed") << "modal";
+    // clang-format on
   }
   void closeSequence() {
     QFETCH(QString, how);
@@ -288,12 +290,13 @@ class TestSettingsDialog : public QObject {
     QTest::addColumn<QStringList>("pageRows");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("boxRows");
+    // clang-format off
     QTest::newRow("unchanged") << QStringList{"19", "7"} << "19;7" << QStringList{"19", "7"};
     QTest::newRow("empty list") << QStringList{} << "" << QStringList{};
-    QTest::newRow("inner empty row")
-        << QStringList{"19", "", "7"} << "19;;7" << QStringList{"19", "", "7"};
+    QTest::newRow("inner empty row") << QStringList{"19", "", "7"} << "19;;7" << QStringList{"19", "", "7"};
     QTest::newRow("empty first row") << QStringList{"", "19"} << "19" << QStringList{"19"};
     QTest::newRow("row with separator") << QStringList{"7;16"} << "7;16" << QStringList{"7", "16"};
+    // clang-format on
   }
   void rateBoxRebuiltFromTheStoredText() {
     QFETCH(QStringList, pageRows);
@@ -408,12 +411,13 @@ class TestSettingsDialog : public QObject {
     QTest::addColumn<int>("button");
     QTest::addColumn<Zafo::Color>("stored");
     QTest::addColumn<Zafo::Color>("start");
+    // clang-format off
     QTest::newRow("header not set") << 0 << Zafo::Color(0) << Zafo::Color(0x4682B4);
-    QTest::newRow("title transparent black")
-        << 4 << Zafo::Color(0x7F000000) << Zafo::Color(0xADD8E6);
+    QTest::newRow("title transparent black") << 4 << Zafo::Color(0x7F000000) << Zafo::Color(0xADD8E6);
     QTest::newRow("body not set") << 8 << Zafo::Color(0) << Zafo::Color(0xB0C4DE);
     QTest::newRow("set colour") << 2 << Zafo::Color(0x20123456) << Zafo::Color(0x20123456);
     QTest::newRow("darkest set colour") << 3 << Zafo::Color(0x000001) << Zafo::Color(0x000001);
+    // clang-format on
   }
   void colourDialogStartsAtTheShownColour() {
     QFETCH(int, button);

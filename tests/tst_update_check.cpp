@@ -25,15 +25,23 @@ using namespace ZafoTest;
 
 class TestUpdateCheck : public QObject {
   Q_OBJECT
-  QTemporaryDir home_;
-  std::unique_ptr<TestHttpsServer> server_;
+  UpdateFixture fixture_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<QTimer> timer_;
   int updateWindowsShown_ = 0;
   bool updateWindowWasModal_ = false;
   bool waitingForWindow_ = false;
 
-  static QString checkFile() { return UpdateClient::FilePath("jusk_zafo.txt"); }
+  static QString checkFile() { return UpdateFixture::FolderFile(StartCheckVersionFile); }
+  TestHttpsServer& server() { return fixture_.Server(); }
+
+  // Hidden first: a visible main window is not meant to be deleted.
+  struct HideAndDelete {
+    void operator()(QWidget* w) const {
+      w->hide();
+      delete w;
+    }
+  };
 
   // Runs the check as the main window does: the request, then polls until the timer stops
   // or the time is up. The update window, when it opens, is closed again at once.
@@ -65,22 +73,13 @@ class TestUpdateCheck : public QObject {
     w->close();
   }
 
-  void initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
-    QVERIFY2(TestPki::Get().error.isEmpty(), qPrintable(TestPki::Get().error));
-    server_ = std::make_unique<TestHttpsServer>(TestPki::Get().localhost);
-    QVERIFY(server_->Listen());
-  }
+  void initTestCase() { fixture_.SetUp({.server = true}); }
 
   void init() {
-    server_->Clear();
-    server_->ClearRequests();
-    Zafo::SetUpdateServer(LoopbackUpdateServer(*server_, QString(), QString(), 500));
+    fixture_.Reset();
+    fixture_.UseServer(QString(), QString(), 500);
     ZafoTest::shownMessages().clear();
     updateWindowsShown_ = 0;
-    for (const QString& f : QDir(Zafo::UpdateFolder()).entryList(QDir::Files))
-      QFile::remove(UpdateClient::FilePath(f));
     window_ = std::make_unique<QWidget>();
     window_->setWindowTitle("Zafo. 2024 V22.1.2.0  (Windows)");
     timer_ = std::make_unique<QTimer>();
@@ -89,7 +88,7 @@ class TestUpdateCheck : public QObject {
   }
 
   void newerVersionMarksTheTitleAndOpensTheUpdateWindowOnce() {
-    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.10.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.10.0"));
     runCheck();
     QVERIFY(!timer_->isActive());
     QCOMPARE(window_->windowTitle(), "Zafo. 2024 V22.1.2.0  (Windows)  - Update vorhanden!");
@@ -99,11 +98,12 @@ class TestUpdateCheck : public QObject {
     Zafo::PollUpdateCheck(window_.get(), timer_.get());  // a late tick finds nothing
     QCOMPARE(updateWindowsShown_, 1);
     QVERIFY(ZafoTest::shownMessages().isEmpty());
-    QVERIFY(server_->RequestedPaths().contains("/update/jusk_zafo.txt"));
+    QVERIFY(server().RequestedPaths().contains(VersionFilePath));
   }
 
   void otherAnswersOnlyStopTheTimer_data() {
     QTest::addColumn<QByteArray>("body");
+    // clang-format off
     QTest::newRow("same") << QByteArray("22.1.2.0");
     QTest::newRow("same with a line break") << QByteArray("22.1.2.0\n");
     QTest::newRow("older") << QByteArray("22.1.1.9");
@@ -111,11 +111,12 @@ class TestUpdateCheck : public QObject {
     QTest::newRow("HTML page") << QByteArray("<html><body>Wartung</body></html>");
     QTest::newRow("malformed") << QByteArray("22.1.3.0.0");
     QTest::newRow("empty") << QByteArray("");
+    // clang-format on
   }
 
   void otherAnswersOnlyStopTheTimer() {
     QFETCH(QByteArray, body);
-    server_->Set("/update/jusk_zafo.txt", body);
+    server().Set(VersionFilePath, body);
     runCheck();
     QVERIFY(!timer_->isActive());
     QCOMPARE(window_->windowTitle(), "Zafo. 2024 V22.1.2.0  (Windows)");
@@ -126,38 +127,39 @@ class TestUpdateCheck : public QObject {
 
   void failedRequestIsSilentAndTheTimerPollsOn_data() {
     QTest::addColumn<int>("which");
+    // clang-format off
     QTest::newRow("404") << 0;
     QTest::newRow("500") << 1;
     QTest::newRow("no answer in time") << 2;
     QTest::newRow("untrusted certificate") << 3;
     QTest::newRow("nobody listening") << 4;
     QTest::newRow("dripping past the deadline") << 5;
+    // clang-format on
   }
 
   void failedRequestIsSilentAndTheTimerPollsOn() {
     QFETCH(int, which);
     std::unique_ptr<TestHttpsServer> other;
-    if (which == 1)
-      server_->Set("/update/jusk_zafo.txt", TestResponse{500, "Error", "<html>x</html>"});
+    if (which == 1) server().Set(VersionFilePath, TestResponse{500, "Error", "<html>x</html>"});
     if (which == 2)
-      server_->Set("/update/jusk_zafo.txt",
+      server().Set(VersionFilePath,
                    TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
     if (which == 3) {
       other = std::make_unique<TestHttpsServer>(TestPki::Get().untrusted);
       QVERIFY(other->Listen());
-      other->Set("/update/jusk_zafo.txt", QByteArray("99.0"));
+      other->Set(VersionFilePath, QByteArray("99.0"));
       Zafo::SetUpdateServer(LoopbackUpdateServer(*other));
     }
     if (which == 4) {
-      Zafo::UpdateServerConfig c = LoopbackUpdateServer(*server_);
+      Zafo::UpdateServerConfig c = LoopbackUpdateServer(server());
       c.baseAddress = QUrl("https://127.0.0.1:1");
       Zafo::SetUpdateServer(c);
     }
     if (which == 5) {  // never a pause long enough for the time-out between bytes
       TestResponse drip{200, "OK", "99.0.0.0", "text/plain", TestResponse::Drip};
       drip.dripMs = 300;
-      server_->Set("/update/jusk_zafo.txt", drip);
-      Zafo::UpdateServerConfig c = LoopbackUpdateServer(*server_, QString(), QString(), 500);
+      server().Set(VersionFilePath, drip);
+      Zafo::UpdateServerConfig c = LoopbackUpdateServer(server(), QString(), QString(), 500);
       c.requestDeadlineMs = 800;
       Zafo::SetUpdateServer(c);
     }
@@ -174,7 +176,7 @@ class TestUpdateCheck : public QObject {
 
   void fileOfAnEarlierRunIsNotTaken() {
     QVERIFY(WriteFile(checkFile(), "99.0.0.0"));
-    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.2.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.2.0"));
     runCheck();
     QCOMPARE(updateWindowsShown_, 0);
     QCOMPARE(ReadFile(checkFile()), QByteArray("22.1.2.0"));
@@ -183,19 +185,19 @@ class TestUpdateCheck : public QObject {
   // Armed for the first paint, the request waits while the window is not painted, then
   // goes out once.
   void requestWaitsForTheWindowsFirstPaint() {
-    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.2.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.2.0"));
     Zafo::StartUpdateCheckAfterFirstPaint(window_.get());
     QWidget otherWindow;  // another window's paint does not count
     otherWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&otherWindow));
     QTest::qWait(100);
-    QVERIFY(server_->RequestedPaths().isEmpty());
+    QVERIFY(server().RequestedPaths().isEmpty());
     QVERIFY(window_->findChildren<UpdateClient*>().isEmpty());
     window_->show();
     QTRY_VERIFY(QFile::exists(checkFile()));
     window_->repaint();
     QTest::qWait(100);
-    QCOMPARE(server_->RequestedPaths(), QStringList{"/update/jusk_zafo.txt"});
+    QCOMPARE(server().RequestedPaths(), QStringList{VersionFilePath});
     QVERIFY(ZafoTest::shownMessages().isEmpty());
   }
 
@@ -203,20 +205,13 @@ class TestUpdateCheck : public QObject {
   void mainWindowSendsTheRequestAfterItsFirstPaint() {
     QTemporaryDir settings;
     GraffitiSettings::SetDefaultFolder(settings.path());
-    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.2.0"));
-    // Hidden first: a visible main window is not meant to be deleted.
-    struct HideAndDelete {
-      void operator()(QWidget* w) const {
-        w->hide();
-        delete w;
-      }
-    };
+    server().Set(VersionFilePath, QByteArray("22.1.2.0"));
     std::unique_ptr<::Window1, HideAndDelete> w(new ::Window1);  // as the accessor makes it
     w->Construct();
     QVERIFY(Zafo::App()->settAutoUpdate);
     QVERIFY(w->findChildren<UpdateClient*>().isEmpty());  // not sent inside the opening
     QTRY_VERIFY(QFile::exists(checkFile()));
-    QCOMPARE(server_->RequestedPaths(), QStringList{"/update/jusk_zafo.txt"});
+    QCOMPARE(server().RequestedPaths(), QStringList{VersionFilePath});
   }
 
   // A version file left by an earlier run is never acted on, not even while the rating
@@ -236,7 +231,7 @@ class TestUpdateCheck : public QObject {
     QFETCH(QByteArray, leftover);
     QTemporaryDir settings;
     GraffitiSettings::SetDefaultFolder(settings.path());
-    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.3.0"));
     QVERIFY(WriteFile(checkFile(), leftover));
     int shownDuringPrompt = -1;
     ZafoTest::randomAnswer() = [](int, int) { return 5; };  // the rating prompt comes up
@@ -247,23 +242,17 @@ class TestUpdateCheck : public QObject {
     };
     waitingForWindow_ = true;
     QTimer::singleShot(0, this, &TestUpdateCheck::closeUpdateWindowWhenShown);
-    struct HideAndDelete {
-      void operator()(QWidget* w) const {
-        w->hide();
-        delete w;
-      }
-    };
     std::unique_ptr<::Window1, HideAndDelete> w(new ::Window1);  // as the accessor makes it
     w->Construct();
     ZafoTest::randomAnswer() = nullptr;
     ZafoTest::dialogAnswer() = nullptr;
     QCOMPARE(shownDuringPrompt, 0);
-    QVERIFY(server_->RequestedPaths().isEmpty());  // the window was not painted yet
+    QVERIFY(server().RequestedPaths().isEmpty());  // the window was not painted yet
     QTRY_COMPARE_WITH_TIMEOUT(updateWindowsShown_, 1, 10000);
     waitingForWindow_ = false;
     QCOMPARE(w->windowTitle(), Zafo::UpdateFoundTitle());
     QVERIFY(!w->Timer1()->isActive());
-    QVERIFY(server_->RequestedPaths().contains("/update/jusk_zafo.txt"));
+    QVERIFY(server().RequestedPaths().contains(VersionFilePath));
   }
 
   // The main window's opening decides: with the check off no request is made and its
@@ -272,14 +261,14 @@ class TestUpdateCheck : public QObject {
   void mainWindowRunsTheCheckOnlyWhenItIsOn() {
     QTemporaryDir settings;
     GraffitiSettings::SetDefaultFolder(settings.path());
-    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.3.0"));
     QVERIFY(WriteFile(GraffitiSettings::DefaultFile().absoluteFilePath(),
                       "<settings><setting namestring=\"settAutoUpdateCheck\" "
                       "valuestring=\"False\"/></settings>"));
     auto* off = new ::Window1;  // as the accessor makes it, without registering
     off->Construct();
     QTest::qWait(300);
-    QVERIFY(server_->RequestedPaths().isEmpty());
+    QVERIFY(server().RequestedPaths().isEmpty());
     QVERIFY(!Zafo::App()->settAutoUpdate);
     QVERIFY(!off->Timer1()->isActive());
     QCOMPARE(off->windowTitle(), Zafo::MainWindowTitle());
@@ -311,7 +300,7 @@ class TestUpdateCheck : public QObject {
   }
 
   void requestThatCannotStartIsShown() {
-    Zafo::UpdateServerConfig c = LoopbackUpdateServer(*server_);
+    Zafo::UpdateServerConfig c = LoopbackUpdateServer(server());
     c.baseAddress = QUrl("http://127.0.0.1:8080");
     Zafo::SetUpdateServer(c);
     Zafo::StartUpdateCheck(window_.get());

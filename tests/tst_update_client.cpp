@@ -22,12 +22,11 @@ using namespace ZafoTest;
 
 class TestUpdateClient : public QObject {
   Q_OBJECT
-  QTemporaryDir home_;
-  std::unique_ptr<TestHttpsServer> server_;
-  std::unique_ptr<TestSigner> signer_;
+  UpdateFixture fixture_;
 
+  TestHttpsServer& server() { return fixture_.Server(); }
   std::unique_ptr<UpdateClient> client(int timeoutMs = 60000) {
-    return std::make_unique<UpdateClient>(server_->BaseAddress(), QList{TestPki::Get().ca.toPem()},
+    return std::make_unique<UpdateClient>(server().BaseAddress(), QList{TestPki::Get().ca.toPem()},
                                           timeoutMs);
   }
   // Runs the update window's test program against the test server, with the test CA and an
@@ -42,7 +41,7 @@ class TestUpdateClient : public QObject {
     env.insert("XDG_CACHE_HOME", QDir(folder).filePath("cache"));
     child.setProcessEnvironment(env);
     if (inChild) child.setChildProcessModifier(inChild);
-    child.start(program, {server_->BaseAddress().toString(), ca});
+    child.start(program, {server().BaseAddress().toString(), ca});
     QVERIFY(child.waitForStarted());
     // The loopback server runs in this process: wait with the event loop running.
     QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 40000);
@@ -51,25 +50,12 @@ class TestUpdateClient : public QObject {
     QVERIFY2(child.exitCode() == 0, qPrintable(*out + child.readAllStandardError()));
   }
   // Files of the update folder other than the named ones (half-written leftovers).
-  static QStringList folderEntries() {
-    return QDir(Zafo::UpdateFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-  }
+  static QStringList folderEntries() { return UpdateFixture::FolderEntries(); }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
-    QVERIFY2(TestPki::Get().error.isEmpty(), qPrintable(TestPki::Get().error));
-    server_ = std::make_unique<TestHttpsServer>(TestPki::Get().localhost);
-    QVERIFY(server_->Listen());
-    signer_ = std::make_unique<TestSigner>();
-    QVERIFY2(signer_->error.isEmpty(), qPrintable(signer_->error));
-  }
+  void initTestCase() { fixture_.SetUp({.server = true, .signer = true}); }
 
-  void init() {
-    server_->Clear();
-    for (const QString& f : folderEntries()) QFile::remove(QDir(Zafo::UpdateFolder()).filePath(f));
-  }
+  void init() { fixture_.Reset(); }
 
   void versionRule_data() {
     QTest::addColumn<QString>("server");
@@ -77,6 +63,7 @@ class TestUpdateClient : public QObject {
     QTest::addColumn<QString>("shown");
     const int newer = Zafo::VersionAnswer::Newer, same = Zafo::VersionAnswer::NotNewer,
               bad = Zafo::VersionAnswer::Invalid;
+    // clang-format off
     QTest::newRow("equal") << "22.1.2.0" << same << "22.1.2.0";
     QTest::newRow("bug-fix up") << "22.1.3.0" << newer << "22.1.3.0";
     QTest::newRow("minor up, two numbers") << "22.2" << newer << "22.2";
@@ -87,8 +74,7 @@ class TestUpdateClient : public QObject {
     QTest::newRow("hundred") << "100.0.0.0" << newer << "100.0.0.0";
     QTest::newRow("older") << "22.0.9.9" << same << "22.0.9.9";
     QTest::newRow("leading zeros") << "022.001.003" << newer << "022.001.003";
-    QTest::newRow("huge number") << "22.1.2.123456789012345678901" << newer
-                                 << "22.1.2.123456789012345678901";
+    QTest::newRow("huge number") << "22.1.2.123456789012345678901" << newer << "22.1.2.123456789012345678901";
     QTest::newRow("trailing line break") << "22.1.2.0\n" << same << "22.1.2.0";
     QTest::newRow("CR LF and blanks") << "  22.1.3.0\r\n" << newer << "22.1.3.0";
     QTest::newRow("byte-order mark") << QString(QChar(0xFEFF)) + "22.1.3.0" << newer << "22.1.3.0";
@@ -103,6 +89,7 @@ class TestUpdateClient : public QObject {
     QTest::newRow("two lines") << "22.1.3.0\n22.1.4.0" << bad << "";
     QTest::newRow("arabic-indic digits") << QString::fromUtf8("٢٣.٠") << bad << "";
     QTest::newRow("html page") << "<html><body>Fehler</body></html>" << bad << "";
+    // clang-format on
   }
 
   void versionRule() {
@@ -118,57 +105,36 @@ class TestUpdateClient : public QObject {
     QTest::addColumn<TestResponse>("response");
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<QString>("failure");  // empty: the body arrives as the file
+    // clang-format off
     QTest::newRow("version file") << TestResponse{200, "OK", "22.1.3.0"} << qint64(4096) << "";
     QTest::newRow("empty body") << TestResponse{200, "OK", ""} << qint64(4096) << "";
-    QTest::newRow("body at the limit")
-        << TestResponse{200, "OK", QByteArray(4096, '1')} << qint64(4096) << "";
-    QTest::newRow("404 page") << TestResponse{404, "Not Found", "<html>weg</html>", "text/html"}
-                              << qint64(4096) << "HTTP-Status 404";
-    QTest::newRow("500 page") << TestResponse{500, "Internal Server Error", "<html>x</html>",
-                                              "text/html"}
-                              << qint64(4096) << "HTTP-Status 500";
-    QTest::newRow("204 no content")
-        << TestResponse{204, "No Content", ""} << qint64(4096) << "HTTP-Status 204";
-    QTest::newRow("body over the limit")
-        << TestResponse{200, "OK", QByteArray(4097, '1')} << qint64(4096) << "zu groß";
-    QTest::newRow("closed before the end")
-        << TestResponse{200, "OK", QByteArray(200000, 'x'), "application/octet-stream",
-                        TestResponse::CloseEarly}
-        << qint64(1 << 20) << "";  // the message depends on where Qt notices
+    QTest::newRow("body at the limit") << TestResponse{200, "OK", QByteArray(4096, '1')} << qint64(4096) << "";
+    QTest::newRow("404 page") << TestResponse{404, "Not Found", "<html>weg</html>", "text/html"} << qint64(4096) << "HTTP-Status 404";
+    QTest::newRow("500 page") << TestResponse{500, "Internal Server Error", "<html>x</html>", "text/html"} << qint64(4096) << "HTTP-Status 500";
+    QTest::newRow("204 no content") << TestResponse{204, "No Content", ""} << qint64(4096) << "HTTP-Status 204";
+    QTest::newRow("body over the limit") << TestResponse{200, "OK", QByteArray(4097, '1')} << qint64(4096) << "zu groß";
+    QTest::newRow("closed before the end") << TestResponse{200, "OK", QByteArray(200000, 'x'), "application/octet-stream", TestResponse::CloseEarly} << qint64(1 << 20) << "";  // the message depends on where Qt notices
     // Without an announced length the cap holds on the bytes received.
-    QTest::newRow("no length, at the limit")
-        << TestResponse{200, "OK", QByteArray(4096, '1'), "text/plain", TestResponse::NoLength}
-        << qint64(4096) << "";
-    QTest::newRow("no length, over the limit")
-        << TestResponse{200, "OK", QByteArray(4097, '1'), "text/plain", TestResponse::NoLength}
-        << qint64(4096) << "zu groß";
-    QTest::newRow("no length, far over the limit")
-        << TestResponse{200, "OK", QByteArray(3 << 20, 'z'), "application/octet-stream",
-                        TestResponse::NoLength}
-        << qint64(1 << 20) << "zu groß";
+    QTest::newRow("no length, at the limit") << TestResponse{200, "OK", QByteArray(4096, '1'), "text/plain", TestResponse::NoLength} << qint64(4096) << "";
+    QTest::newRow("no length, over the limit") << TestResponse{200, "OK", QByteArray(4097, '1'), "text/plain", TestResponse::NoLength} << qint64(4096) << "zu groß";
+    QTest::newRow("no length, far over the limit") << TestResponse{200, "OK", QByteArray(3 << 20, 'z'), "application/octet-stream", TestResponse::NoLength} << qint64(1 << 20) << "zu groß";
     // The cap holds on the running total, not on each piece that arrives.
     TestResponse drip{200, "OK", QByteArray(5000, 'd'), "text/plain", TestResponse::NoLengthDrip};
     drip.dripMs = 50;
     drip.dripBytes = 1000;
-    // clang-format off
     QTest::newRow("no length, dripping past the limit") << drip << qint64(4096) << "zu groß";
     drip.body.truncate(4096);
     QTest::newRow("no length, dripping to the limit") << drip << qint64(4096) << "";
+    QTest::newRow("chunked") << TestResponse{200, "OK", QByteArray(5000, 'c'), "text/plain", TestResponse::Chunked} << qint64(1 << 20) << "";
+    QTest::newRow("chunked, over the limit") << TestResponse{200, "OK", QByteArray(300000, 'c'), "application/octet-stream", TestResponse::Chunked} << qint64(4096) << "zu groß";
     // clang-format on
-    QTest::newRow("chunked") << TestResponse{200, "OK", QByteArray(5000, 'c'), "text/plain",
-                                             TestResponse::Chunked}
-                             << qint64(1 << 20) << "";
-    QTest::newRow("chunked, over the limit")
-        << TestResponse{200, "OK", QByteArray(300000, 'c'), "application/octet-stream",
-                        TestResponse::Chunked}
-        << qint64(4096) << "zu groß";
   }
 
   void transfer() {
     QFETCH(TestResponse, response);
     QFETCH(qint64, limit);
     QFETCH(QString, failure);
-    server_->Set("/file.txt", response);
+    server().Set("/file.txt", response);
     auto c = client();
     const TransferOutcome out = RunTransfer(*c, c->Address("/file.txt"), "file.txt", limit);
     const QString target = UpdateClient::FilePath("file.txt");
@@ -199,7 +165,7 @@ class TestUpdateClient : public QObject {
   void versionAnswerIsCapped() {
     QFETCH(int, size);
     QFETCH(bool, received);
-    server_->Set(Zafo::VersionFilePath, QByteArray(size, '1'));
+    server().Set(VersionFilePath, QByteArray(size, '1'));
     auto c = client();
     TransferOutcome out;
     connect(c.get(), &UpdateClient::FileReceived, this, [&] { out.received = true; });
@@ -207,28 +173,30 @@ class TestUpdateClient : public QObject {
       out.failed = true;
       out.message = message;
     });
-    QVERIFY(Zafo::GetVersionFile(*c, "jusk_zafo.txt", 0));
+    QVERIFY(Zafo::GetVersionFile(*c, StartCheckVersionFile, 0));
     QTRY_VERIFY_WITH_TIMEOUT(out.received || out.failed, 20000);
     QCOMPARE(out.received, received);
     if (!received) QVERIFY2(out.message.contains("zu groß"), qPrintable(out.message));
-    QCOMPARE(QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")), received);
+    QCOMPARE(QFile::exists(UpdateFixture::FolderFile(StartCheckVersionFile)), received);
   }
 
   void staleCopyIsRemovedBeforeTheRequest() {
-    const QString target = UpdateClient::FilePath("jusk_zafo2.txt");
+    const QString target = UpdateFixture::FolderFile(WindowVersionFile);
     QVERIFY(WriteFile(target, "99.0.0.0"));
     auto c = client();
     const TransferOutcome out =
-        RunTransfer(*c, c->Address("/update/jusk_zafo2.txt"), "jusk_zafo2.txt", 4096);
+        RunTransfer(*c, c->Address("/update/" + WindowVersionFile), WindowVersionFile, 4096);
     QVERIFY(out.failed);  // nothing served there
     QVERIFY(!QFile::exists(target));
   }
 
   void certificateMustBeTrustedAndNameTheHost_data() {
     QTest::addColumn<int>("which");
+    // clang-format off
     QTest::newRow("unknown authority") << 0;
     QTest::newRow("other host name") << 1;
     QTest::newRow("test authority, but the client trusts the system's") << 2;
+    // clang-format on
   }
 
   void certificateMustBeTrustedAndNameTheHost() {
@@ -236,37 +204,37 @@ class TestUpdateClient : public QObject {
     const TestPki& pki = TestPki::Get();
     TestHttpsServer other(which == 0 ? pki.untrusted : which == 1 ? pki.wrongHost : pki.localhost);
     QVERIFY(other.Listen());
-    other.Set("/update/jusk_zafo.txt", QByteArray("99.0.0.0"));
+    other.Set(VersionFilePath, QByteArray("99.0.0.0"));
     UpdateClient c(other.BaseAddress(), which == 2 ? Zafo::TrustAnchors() : QList{pki.ca.toPem()});
     const TransferOutcome out =
-        RunTransfer(c, c.Address("/update/jusk_zafo.txt"), "jusk_zafo.txt", 4096);
+        RunTransfer(c, c.Address(VersionFilePath), StartCheckVersionFile, 4096);
     QVERIFY(out.failed);
     QVERIFY2(out.message.contains("sichere Verbindung"), qPrintable(out.message));
-    QVERIFY(!QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")));
+    QVERIFY(!QFile::exists(UpdateFixture::FolderFile(StartCheckVersionFile)));
   }
 
   void silentServerTimesOut() {
-    server_->Set("/update/jusk_zafo.txt",
+    server().Set(VersionFilePath,
                  TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
     auto c = client(300);
     QElapsedTimer t;
     t.start();
     const TransferOutcome out =
-        RunTransfer(*c, c->Address("/update/jusk_zafo.txt"), "jusk_zafo.txt", 4096);
+        RunTransfer(*c, c->Address(VersionFilePath), StartCheckVersionFile, 4096);
     QVERIFY(out.failed);
     QVERIFY2(out.message.contains("nicht innerhalb"), qPrintable(out.message));
-    QVERIFY(!QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")));
+    QVERIFY(!QFile::exists(UpdateFixture::FolderFile(StartCheckVersionFile)));
   }
 
   void redirectsStayOnTheUpdateServer_data() {
     QTest::addColumn<QString>("location");  // %1: the server's port, %2: the other server's
     QTest::addColumn<bool>("followed");
+    // clang-format off
     QTest::newRow("same server, relative") << "/file.txt" << true;
     QTest::newRow("same server, absolute") << "https://127.0.0.1:%1/file.txt" << true;
     QTest::newRow("other port") << "https://127.0.0.1:%2/file.txt" << false;
     QTest::newRow("other host name, same port") << "https://localhost:%1/file.txt" << false;
     QTest::newRow("plain HTTP") << "http://127.0.0.1:%1/file.txt" << false;
-    // clang-format off
     QTest::newRow("same server, two steps") << "/moved2" << true;
     // clang-format on
   }
@@ -278,16 +246,16 @@ class TestUpdateClient : public QObject {
     TestHttpsServer other(TestPki::Get().localhost);
     QVERIFY(other.Listen());
     other.Set("/file.txt", QByteArray("99.0.0.0"));
-    server_->Set("/file.txt", QByteArray("22.1.3.0"));
+    server().Set("/file.txt", QByteArray("22.1.3.0"));
     const QByteArray target = QString(location)
-                                  .replace("%1", QString::number(server_->BaseAddress().port()))
+                                  .replace("%1", QString::number(server().BaseAddress().port()))
                                   .replace("%2", QString::number(other.BaseAddress().port()))
                                   .toUtf8();
-    server_->Set("/moved",
+    server().Set("/moved",
                  TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, target});
-    server_->Set("/moved2",
+    server().Set("/moved2",
                  TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, "/file.txt"});
-    server_->ClearRequests();
+    server().ClearRequests();
     auto c = client();
     const TransferOutcome out = RunTransfer(*c, c->Address("/moved"), "file.txt", 4096);
     QCOMPARE(out.received, followed);
@@ -295,12 +263,12 @@ class TestUpdateClient : public QObject {
       QCOMPARE(ReadFile(out.filePath), QByteArray("22.1.3.0"));
       QStringList way{"/moved", "/file.txt"};
       if (location == "/moved2") way.insert(1, "/moved2");
-      QCOMPARE(server_->RequestedPaths(), way);
+      QCOMPARE(server().RequestedPaths(), way);
     } else {
       QVERIFY(out.failed);
       QVERIFY2(out.message.contains("umgeleitet"), qPrintable(out.message));
       QVERIFY2(out.message.contains(QString::fromUtf8(target)), qPrintable(out.message));
-      QCOMPARE(server_->RequestedPaths(), QStringList{"/moved"});
+      QCOMPARE(server().RequestedPaths(), QStringList{"/moved"});
       QVERIFY(other.RequestedPaths().isEmpty());
       QVERIFY(!QFile::exists(UpdateClient::FilePath("file.txt")));
     }
@@ -323,15 +291,15 @@ class TestUpdateClient : public QObject {
     for (qsizetype i = 0; i < way.size(); ++i) {
       QByteArray to = way[(i + 1) % way.size()].toUtf8();
       if (to.startsWith("/x/") && way[i].startsWith("/x/")) to = to.mid(3);  // relative
-      server_->Set(way[i], TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, to});
+      server().Set(way[i], TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, to});
     }
-    server_->ClearRequests();
+    server().ClearRequests();
     auto c = client();
     const TransferOutcome out = RunTransfer(*c, c->Address(way.first()), "file.txt", 4096);
     QVERIFY(out.failed);
     QVERIFY2(out.message.contains("Umleitungsschleife"), qPrintable(out.message));
     QVERIFY2(!out.message.contains("HTTP-Status"), qPrintable(out.message));
-    QCOMPARE(server_->RequestedPaths(), way.mid(0, 11));  // each address once, ten steps at most
+    QCOMPARE(server().RequestedPaths(), way.mid(0, 11));  // each address once, ten steps at most
     QVERIFY(!QFile::exists(UpdateClient::FilePath("file.txt")));
   }
 
@@ -341,9 +309,11 @@ class TestUpdateClient : public QObject {
     QTest::addColumn<int>("deadlineMs");
     QTest::addColumn<int>("dripMs");
     QTest::addColumn<bool>("received");
+    // clang-format off
     QTest::newRow("dripping past the deadline") << 300 << 100 << false;
     QTest::newRow("complete within the deadline") << 3000 << 5 << true;
     QTest::newRow("no deadline") << 0 << 60 << true;
+    // clang-format on
   }
 
   void deadlineEndsADrippingAnswer() {
@@ -352,12 +322,12 @@ class TestUpdateClient : public QObject {
     QFETCH(bool, received);
     TestResponse drip{200, "OK", "22.1.3.0", "text/plain", TestResponse::Drip};
     drip.dripMs = dripMs;
-    server_->Set("/update/jusk_zafo.txt", drip);
+    server().Set(VersionFilePath, drip);
     auto c = client(2000);  // far longer than any pause between two bytes
     int failures = 0;
     connect(c.get(), &UpdateClient::Failed, this, [&] { ++failures; });
     const TransferOutcome out =
-        RunTransfer(*c, c->Address("/update/jusk_zafo.txt"), "jusk_zafo.txt", 4096, deadlineMs);
+        RunTransfer(*c, c->Address(VersionFilePath), StartCheckVersionFile, 4096, deadlineMs);
     QCOMPARE(out.received, received);
     if (received) {
       QCOMPARE(ReadFile(out.filePath), QByteArray("22.1.3.0"));
@@ -367,7 +337,7 @@ class TestUpdateClient : public QObject {
       QVERIFY(out.failed);
       QVERIFY2(out.message.contains("nicht innerhalb von 1 Sekunden vollständig geliefert"),
                qPrintable(out.message));
-      QVERIFY(!QFile::exists(UpdateClient::FilePath("jusk_zafo.txt")));
+      QVERIFY(!QFile::exists(UpdateFixture::FolderFile(StartCheckVersionFile)));
       QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(", ")));
     }
     QVERIFY(!c->IsBusy());
@@ -387,7 +357,7 @@ class TestUpdateClient : public QObject {
     const QString search = "Die Suche nach einer neuen Version ist fehlgeschlagen.";
     const QString download = "Der Download ist fehlgeschlagen.";
     // clang-format off
-    QTest::newRow("version file") << qint64(4) << 100 << search << "jusk_zafo2.txt" << true;
+    QTest::newRow("version file") << qint64(4) << 100 << search << WindowVersionFile << true;
     QTest::newRow("installer, its last bytes") << qint64(4096) << 10000 << download << "zafo_setup.exe" << true;
     QTest::newRow("installer, in the middle") << qint64(65536) << 300000 << download << "zafo_setup.exe" << true;
     QTest::newRow("signature") << qint64(200) << 100 << download << "zafo_setup.exe.minisig" << true;
@@ -404,11 +374,11 @@ class TestUpdateClient : public QObject {
     QTemporaryDir dir;
     const QString installer = dir.filePath("zafo_setup.exe");
     QVERIFY(WriteFile(installer, QByteArray(installerBytes, 'i')));
-    QVERIFY(signer_->Sign(installer, InstallerComment("22.1.3.0")));
+    QVERIFY(fixture_.Signer().Sign(installer, InstallerComment("22.1.3.0")));
     QVERIFY(ReadFile(installer + ".minisig").size() > limit || file != "zafo_setup.exe.minisig");
-    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
-    server_->Set("/zafo_setup.exe", ReadFile(installer));
-    server_->Set("/zafo_setup.exe.minisig", ReadFile(installer + ".minisig"));
+    server().Set(VersionFilePath, QByteArray("22.1.3.0"));
+    server().Set("/zafo_setup.exe", ReadFile(installer));
+    server().Set("/zafo_setup.exe.minisig", ReadFile(installer + ".minisig"));
 
     QString out;
     runUpdateWindow(ZAFO_UPDATE_DOWNLOAD_HELPER, dir.path(), &out, [limit, signalIgnored] {
@@ -441,7 +411,7 @@ class TestUpdateClient : public QObject {
   }
   void withoutTheNetworkModuleTheUpdateWindowSaysSo() {
     QFETCH(QString, module);
-    server_->Set("/update/jusk_zafo.txt", QByteArray("22.1.3.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.3.0"));
     QTemporaryDir dir;
     const QString program = dir.filePath("zafo_update_download");
     QVERIFY(QFile::copy(ZAFO_UPDATE_DOWNLOAD_HELPER, program));
@@ -476,20 +446,20 @@ class TestUpdateClient : public QObject {
   }
 
   void secondRequestWhileBusyIsRefusedAndAbortLeavesNothing() {
-    server_->Set("/zafo_setup.exe", TestResponse{200, "OK", "", "application/octet-stream",
+    server().Set("/zafo_setup.exe", TestResponse{200, "OK", "", "application/octet-stream",
                                                  TestResponse::NeverAnswer});
     auto c = client();
     QVERIFY(c->Get(c->Address("/zafo_setup.exe"), "zafo_setup.exe", 1 << 20));
     QVERIFY(c->IsBusy());
     QVERIFY(!c->Get(c->Address("/zafo_setup.exe"), "zafo_setup.exe", 1 << 20));
-    QTRY_VERIFY(server_->RequestedPaths().contains("/zafo_setup.exe"));
+    QTRY_VERIFY(server().RequestedPaths().contains("/zafo_setup.exe"));
     c.reset();  // closing the window destroys its client
     QTest::qWait(50);
     QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(", ")));
   }
 
   void progressIsReported() {
-    server_->Set("/zafo_setup.exe", TestResponse{200, "OK", QByteArray(300000, 'z')});
+    server().Set("/zafo_setup.exe", TestResponse{200, "OK", QByteArray(300000, 'z')});
     auto c = client();
     QList<QPair<qint64, qint64>> steps;
     connect(c.get(), &UpdateClient::ReceivingProgressed, this, [&](qint64 r, qint64 t) {

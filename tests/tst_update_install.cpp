@@ -25,7 +25,7 @@ using namespace ZafoTest;
 
 class TestUpdateInstall : public QObject {
   Q_OBJECT
-  QTemporaryDir home_;
+  UpdateFixture fixture_;
   QString installerPathShown_;
   bool updateWindowWasModal_ = false;
 
@@ -48,24 +48,21 @@ class TestUpdateInstall : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
-    GraffitiSettings::SetDefaultFolder(home_.filePath("config"));
+    fixture_.SetUp({.server = true, .signer = true});
+    GraffitiSettings::SetDefaultFolder(fixture_.HomePath("config"));
   }
 
   void signedInstallerStartsAndTheProgramQuitsWithItsSettingsSaved() {
-    QVERIFY2(TestPki::Get().error.isEmpty(), qPrintable(TestPki::Get().error));
-    TestHttpsServer server(TestPki::Get().localhost);
-    QVERIFY(server.Listen());
-    TestSigner oldKey, signer;  // the build lists the old key and the new one, which signs
-    QVERIFY2(signer.error.isEmpty(), qPrintable(signer.error));
+    TestHttpsServer& server = fixture_.Server();
+    TestSigner oldKey;  // the build lists the old key and the new one, which signs
+    TestSigner& signer = fixture_.Signer();
     QVERIFY2(oldKey.error.isEmpty(), qPrintable(oldKey.error));
 
     QTemporaryDir dir;
     const QString signedCopy = dir.filePath("zafo_setup.exe");
     QVERIFY(QFile::copy(ZAFO_INSTALLER_FIXTURE, signedCopy));
     QVERIFY(signer.Sign(signedCopy, "timestamp:1712562886\t" + InstallerComment("22.2.0.0")));
-    server.Set("/update/jusk_zafo.txt", QByteArray("22.2.0.0\n"));
+    server.Set(VersionFilePath, QByteArray("22.2.0.0\n"));
     server.Set("/zafo_setup.exe", ReadFile(signedCopy));
     server.Set("/zafo_setup.exe.minisig", ReadFile(signedCopy + ".minisig"));
     Zafo::UpdateServerConfig config =

@@ -105,11 +105,11 @@ QString refusal(const QString& folder) {
 
 class TestUpdateTrust : public QObject {
   Q_OBJECT
-  QTemporaryDir home_;
+  UpdateFixture fixture_;
   TestSigner signer_, other_;
   QString groupMade_;  // a group a test added to the system, removed after it
 
-  static QString installerPath() { return QDir(Zafo::UpdateFolder()).filePath("zafo_setup.exe"); }
+  static QString installerPath() { return UpdateFixture::FolderFile("zafo_setup.exe"); }
   static Zafo::InstallerTrust trust(const QStringList& keys) {
     Zafo::InstallerTrust t;
     t.publisherKeys = keys;
@@ -122,8 +122,7 @@ class TestUpdateTrust : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
+    fixture_.SetUp({.server = false});
     QVERIFY2(signer_.error.isEmpty(), qPrintable(signer_.error));
     QVERIFY2(other_.error.isEmpty(), qPrintable(other_.error));
   }
@@ -133,10 +132,7 @@ class TestUpdateTrust : public QObject {
     groupMade_.clear();
   }
 
-  void init() {
-    for (const QString& f : QDir(Zafo::UpdateFolder()).entryList(QDir::Files | QDir::Hidden))
-      QFile::remove(QDir(Zafo::UpdateFolder()).filePath(f));
-  }
+  void init() { fixture_.Reset(); }
 
   // ---- The installer's signature decides whether it starts.
 
@@ -144,22 +140,20 @@ class TestUpdateTrust : public QObject {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<bool>("started");
     QTest::addColumn<QString>("reason");
+    // clang-format off
     QTest::newRow("signed for the announced version") << "good" << true << "";
     QTest::newRow("other fields beside them") << "fields" << true << "";
     QTest::newRow("by the second of two listed keys") << "secondkey" << true << "";
     QTest::newRow("changed after signing") << "tampered" << false << "verändert";
     QTest::newRow("no signature file") << "unsigned" << false << "keine Signatur";
     QTest::newRow("signed by a key not listed") << "otherkey" << false << "nicht mit dem Schlüssel";
-    QTest::newRow("key id of a listed key, signed by another")
-        << "forgedid" << false << "verändert";
-    QTest::newRow("legacy signature of the whole file")
-        << "legacy" << false << "nicht unterstütztes Format";
+    QTest::newRow("key id of a listed key, signed by another") << "forgedid" << false << "verändert";
+    QTest::newRow("legacy signature of the whole file") << "legacy" << false << "nicht unterstütztes Format";
     QTest::newRow("garbage signature") << "garbage" << false << "ungültig";
     QTest::newRow("trusted comment edited") << "comment" << false << "ungültig";
     QTest::newRow("unconfigured build") << "nokey" << false << "keinen Herausgeber-Schlüssel";
     QTest::newRow("no publisher name") << "noname" << false << "keinen Herausgeber-Schlüssel";
-    QTest::newRow("an invalid key in the list")
-        << "badkey" << false << "Schlüssel dieses Programms";
+    QTest::newRow("an invalid key in the list") << "badkey" << false << "Schlüssel dieses Programms";
     QTest::newRow("another publisher named") << "otherpublisher" << false << "nicht als Programm";
     QTest::newRow("publisher only as a prefix") << "prefix" << false << "nicht als Programm";
     QTest::newRow("publisher named twice") << "twopublishers" << false << "nicht als Programm";
@@ -168,16 +162,13 @@ class TestUpdateTrust : public QObject {
     QTest::newRow("an older version (replay)") << "older" << false << "angekündigte Version";
     QTest::newRow("no version named") << "noversion" << false << "angekündigte Version";
     QTest::newRow("two versions named") << "twoversions" << false << "angekündigte Version";
-    // clang-format off
     QTest::newRow("the announced version as a prefix") << "longerversion" << false << "angekündigte Version";
     QTest::newRow("signature file at 4 KiB") << "sigat4k" << true << "";
     QTest::newRow("signature file over 4 KiB") << "sigover4k" << false << "ungültig";
-    // clang-format on
-    QTest::newRow("the version written otherwise")
-        << "otherspelling" << false << "angekündigte Version";
+    QTest::newRow("the version written otherwise") << "otherspelling" << false << "angekündigte Version";
     QTest::newRow("nothing announced") << "noannouncement" << false << "angekündigte Version";
-    QTest::newRow("announced, but not newer than the program")
-        << "notnewer" << false << "nicht neuer";
+    QTest::newRow("announced, but not newer than the program") << "notnewer" << false << "nicht neuer";
+    // clang-format on
   }
 
   void onlyTheAnnouncedInstallerStarts() {
@@ -263,20 +254,15 @@ class TestUpdateTrust : public QObject {
     QTest::addColumn<QByteArray>("comment");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QVariant>("value");  // invalid: no value
-    QTest::newRow("among others") << QByteArray("a:1\tversion:22.1.3.0\tb:2")
-                                  << QByteArray("version") << QVariant(QByteArray("22.1.3.0"));
-    QTest::newRow("blanks belong to the value")
-        << QByteArray("publisher:Zafo Software") << QByteArray("publisher")
-        << QVariant(QByteArray("Zafo Software"));
-    QTest::newRow("a colon in the value")
-        << QByteArray("file:c:x") << QByteArray("file") << QVariant(QByteArray("c:x"));
+    // clang-format off
+    QTest::newRow("among others") << QByteArray("a:1\tversion:22.1.3.0\tb:2") << QByteArray("version") << QVariant(QByteArray("22.1.3.0"));
+    QTest::newRow("blanks belong to the value") << QByteArray("publisher:Zafo Software") << QByteArray("publisher") << QVariant(QByteArray("Zafo Software"));
+    QTest::newRow("a colon in the value") << QByteArray("file:c:x") << QByteArray("file") << QVariant(QByteArray("c:x"));
     QTest::newRow("missing") << QByteArray("file:x") << QByteArray("version") << QVariant();
-    QTest::newRow("a longer key is another key")
-        << QByteArray("versions:1") << QByteArray("version") << QVariant();
-    QTest::newRow("blanks do not separate")
-        << QByteArray("publisher:Zafo version:1") << QByteArray("version") << QVariant();
-    QTest::newRow("twice") << QByteArray("version:1\tversion:1") << QByteArray("version")
-                           << QVariant();
+    QTest::newRow("a longer key is another key") << QByteArray("versions:1") << QByteArray("version") << QVariant();
+    QTest::newRow("blanks do not separate") << QByteArray("publisher:Zafo version:1") << QByteArray("version") << QVariant();
+    QTest::newRow("twice") << QByteArray("version:1\tversion:1") << QByteArray("version") << QVariant();
+    // clang-format on
   }
 
   void trustedCommentFields() {
@@ -292,7 +278,7 @@ class TestUpdateTrust : public QObject {
 
   void updateFolderIsMadePrivate() {
     const QString folder = Zafo::UpdateFolder();
-    QVERIFY(folder.startsWith(home_.path()));
+    QVERIFY(folder.startsWith(fixture_.HomePath()));
     QCOMPARE(StatOf(folder).st_mode & 07777, mode_t(0700));
     QVERIFY(setMode(folder, 0755));
     Zafo::UpdateFolder();  // takes the rights of others away again
@@ -312,22 +298,16 @@ class TestUpdateTrust : public QObject {
   void unsafeFolderIsRefusedAndLeftUnchanged_data() {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a symbolic link to a folder") << "link"
-                                                 << "symbolischer Link";
-    QTest::newRow("a file") << "file"
-                            << "kein Ordner";
-    QTest::newRow("another user's folder") << "foreign"
-                                           << "gehört einem anderen Benutzer";
-    QTest::newRow("parent writable by others") << "parent"
-                                               << "für andere Benutzer beschreibbar";
     // clang-format off
+    QTest::newRow("a symbolic link to a folder") << "link" << "symbolischer Link";
+    QTest::newRow("a file") << "file" << "kein Ordner";
+    QTest::newRow("another user's folder") << "foreign" << "gehört einem anderen Benutzer";
+    QTest::newRow("parent writable by others") << "parent" << "für andere Benutzer beschreibbar";
     QTest::newRow("parent writable by a group with another member") << "parentgroup" << "für andere Benutzer beschreibbar";
     QTest::newRow("parent writable by another account's primary group") << "parentprimary" << "für andere Benutzer beschreibbar";
+    QTest::newRow("a folder higher up writable by others") << "grandparent" << "für andere Benutzer beschreibbar";
+    QTest::newRow("parent of another user") << "parentowner" << "gehört einem anderen Benutzer";
     // clang-format on
-    QTest::newRow("a folder higher up writable by others") << "grandparent"
-                                                           << "für andere Benutzer beschreibbar";
-    QTest::newRow("parent of another user") << "parentowner"
-                                            << "gehört einem anderen Benutzer";
   }
 
   void unsafeFolderIsRefusedAndLeftUnchanged() {
@@ -387,11 +367,11 @@ class TestUpdateTrust : public QObject {
 
   void safeFoldersAboveAreTaken_data() {
     QTest::addColumn<QString>("caseName");
-    QTest::newRow("sticky parent writable by all, as /tmp") << "sticky";
     // clang-format off
+    QTest::newRow("sticky parent writable by all, as /tmp") << "sticky";
     QTest::newRow("parent writable by the user's private group") << "privategroup";
-    // clang-format on
     QTest::newRow("a link on the way to a safe folder") << "link";
+    // clang-format on
   }
 
   void safeFoldersAboveAreTaken() {
@@ -424,14 +404,12 @@ class TestUpdateTrust : public QObject {
   void folderIsCheckedAgainBeforeTheInstallerStarts_data() {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("others may write") << "write"
-                                      << "nicht privat";
-    QTest::newRow("the group may read") << "read"
-                                        << "nicht privat";
-    QTest::newRow("parent made writable by others") << "parent"
-                                                    << "für andere Benutzer beschreibbar";
-    QTest::newRow("replaced by a link to a copy") << "link"
-                                                  << "symbolischer Link";
+    // clang-format off
+    QTest::newRow("others may write") << "write" << "nicht privat";
+    QTest::newRow("the group may read") << "read" << "nicht privat";
+    QTest::newRow("parent made writable by others") << "parent" << "für andere Benutzer beschreibbar";
+    QTest::newRow("replaced by a link to a copy") << "link" << "symbolischer Link";
+    // clang-format on
   }
 
   void folderIsCheckedAgainBeforeTheInstallerStarts() {

@@ -26,17 +26,20 @@ using namespace ZafoTest;
 
 namespace {
 QStringList& sounds() { return ZafoTest::playedSounds(); }
-const QString VersionPath = "/update/jusk_zafo.txt";
 }  // namespace
 
 class TestUpdateWindow : public QObject {
   Q_OBJECT
-  QTemporaryDir home_;
-  std::unique_ptr<TestHttpsServer> server_;
-  std::unique_ptr<TestSigner> signer_;
+  UpdateFixture fixture_;
   std::function<void()> restoreLater_;  // puts a changed update folder back after a test
 
-  static QString folderFile(const QString& name) { return UpdateClient::FilePath(name); }
+  static QString folderFile(const QString& name) { return UpdateFixture::FolderFile(name); }
+  TestHttpsServer& server() { return fixture_.Server(); }
+  TestSigner& signer() { return fixture_.Signer(); }
+  // The update configuration as the publisher's build has it, pointed at the test server.
+  Zafo::UpdateServerConfig publisherConfig(int transferTimeoutMs = 60000) {
+    return LoopbackUpdateServer(server(), signer().publicKey, "Zafo Software", transferTimeoutMs);
+  }
 
   // The window as the accessor makes it, shown (not modally), for a server answer.
   frmUpdate* open() {
@@ -47,7 +50,7 @@ class TestUpdateWindow : public QObject {
   // Waits for the version file, then runs the poll once (the window's own timer would do
   // the same within a second).
   static bool poll(frmUpdate* w) {
-    if (!QTest::qWaitFor([] { return QFile::exists(folderFile("jusk_zafo2.txt")); }, 10000))
+    if (!QTest::qWaitFor([] { return QFile::exists(folderFile(WindowVersionFile)); }, 10000))
       return false;
     w->Timer1_Action(w->Timer1());
     return true;
@@ -61,7 +64,7 @@ class TestUpdateWindow : public QObject {
 
   // A window on page 1 (a newer version), with the installer route set.
   frmUpdate* windowWithNewVersion() {
-    server_->Set(VersionPath, QByteArray("22.1.3.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.3.0"));
     frmUpdate* w = open();
     if (!poll(w) || w->PagePanel1()->currentIndex() != 1) return nullptr;
     return w;
@@ -76,10 +79,10 @@ class TestUpdateWindow : public QObject {
     const QString file = dir.filePath("zafo_setup.exe");
     WriteFile(file, content);
     if (sign) {
-      QVERIFY((signer ? signer : signer_.get())->Sign(file, comment));
-      server_->Set("/zafo_setup.exe.minisig", ReadFile(file + ".minisig"));
+      QVERIFY((signer ? signer : &this->signer())->Sign(file, comment));
+      server().Set("/zafo_setup.exe.minisig", ReadFile(file + ".minisig"));
     }
-    server_->Set("/zafo_setup.exe", alter.isEmpty() ? content : alter);
+    server().Set("/zafo_setup.exe", alter.isEmpty() ? content : alter);
   }
   // A window whose installer is downloaded and ready for pbInstall.
   frmUpdate* windowWithInstallerReady() {
@@ -95,23 +98,13 @@ class TestUpdateWindow : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(home_.isValid());
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
-    QVERIFY2(TestPki::Get().error.isEmpty(), qPrintable(TestPki::Get().error));
-    server_ = std::make_unique<TestHttpsServer>(TestPki::Get().localhost);
-    QVERIFY(server_->Listen());
-    signer_ = std::make_unique<TestSigner>();
-    QVERIFY2(signer_->error.isEmpty(), qPrintable(signer_->error));
-  }
+  void initTestCase() { fixture_.SetUp({.server = true, .signer = true}); }
 
   void init() {
-    server_->Clear();
-    Zafo::SetUpdateServer(LoopbackUpdateServer(*server_, signer_->publicKey, "Zafo Software"));
+    fixture_.Reset();
+    Zafo::SetUpdateServer(publisherConfig());
     ZafoTest::shownMessages().clear();
     sounds().clear();
-    for (const QString& f : QDir(Zafo::UpdateFolder()).entryList(QDir::Files))
-      QFile::remove(folderFile(f));
   }
 
   void cleanup() {
@@ -121,7 +114,8 @@ class TestUpdateWindow : public QObject {
   }
 
   void newWindowIsTheDesignedSearchingPage() {
-    server_->Set(VersionPath, TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
+    server().Set(VersionFilePath,
+                 TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
     frmUpdate* w = open();
     QCOMPARE(Zafo::frmUpdate(), w);  // one window, one timer
     QCOMPARE(w->findChildren<QTimer*>("Timer1").size(), 1);
@@ -168,7 +162,7 @@ class TestUpdateWindow : public QObject {
     QPointer<frmUpdate> first(w);
     w->close();
     QTRY_VERIFY(first.isNull());
-    QVERIFY(!QFile::exists(folderFile("jusk_zafo2.txt")));
+    QVERIFY(!QFile::exists(folderFile(WindowVersionFile)));
     frmUpdate* second = open();
     QCOMPARE(second->PagePanel1()->currentIndex(), 0);
     QVERIFY(!second->pbInstall()->isEnabled());
@@ -178,6 +172,7 @@ class TestUpdateWindow : public QObject {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("newer") << QByteArray("22.1.3.0") << 1 << "22.1.3.0";
     QTest::newRow("newer, numbers not text") << QByteArray("22.1.10.0") << 1 << "22.1.10.0";
     QTest::newRow("newer major") << QByteArray("23.0.0.0") << 1 << "23.0.0.0";
@@ -185,27 +180,28 @@ class TestUpdateWindow : public QObject {
     QTest::newRow("same with a line break") << QByteArray("22.1.2.0\r\n") << 2 << "22.1.2.0";
     QTest::newRow("older by numbers") << QByteArray("3.0.0.0") << 2 << "3.0.0.0";
     QTest::newRow("shorter, same") << QByteArray("22.1.2") << 2 << "22.1.2";
+    // clang-format on
   }
 
   void versionAnswerChoosesThePage() {
     QFETCH(QByteArray, body);
     QFETCH(int, page);
     QFETCH(QString, shown);
-    server_->Set(VersionPath, body);
+    server().Set(VersionFilePath, body);
     frmUpdate* w = open();
     QVERIFY(poll(w));
     QCOMPARE(w->PagePanel1()->currentIndex(), page);
     QCOMPARE(w->lblVersionServer()->text(), shown);
     QVERIFY(!w->Timer1()->isActive());
-    QVERIFY(!QFile::exists(folderFile("jusk_zafo2.txt")));
+    QVERIFY(!QFile::exists(folderFile(WindowVersionFile)));
     QCOMPARE(sounds().size(), page == 1 ? 1 : 0);
     if (page == 1) QVERIFY(sounds().first().endsWith("/sonar-ping-95840.mp3"));
     QVERIFY(ZafoTest::shownMessages().isEmpty());
-    QVERIFY(!QFile::exists(folderFile("jusk_zafo.txt")));  // the check at start's file
+    QVERIFY(!QFile::exists(folderFile(StartCheckVersionFile)));  // the check at start's file
   }
 
   void theWindowsOwnTimerPolls() {
-    server_->Set(VersionPath, QByteArray("22.1.2.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.2.0"));
     frmUpdate* w = open();
     QTRY_COMPARE_WITH_TIMEOUT(w->PagePanel1()->currentIndex(), 2, 5000);
     QVERIFY(w->pbOK()->isVisible());
@@ -216,31 +212,26 @@ class TestUpdateWindow : public QObject {
   void failedSearchIsShownAndClosesTheWindow_data() {
     QTest::addColumn<TestResponse>("response");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("404") << TestResponse{404, "Not Found", "<html>nix</html>", "text/html"}
-                         << "HTTP-Status 404";
-    QTest::newRow("HTML error page with 200")
-        << TestResponse{200, "OK", "<html><body>Wartung</body></html>", "text/html"}
-        << "keine gültige Versionsangabe";
+    // clang-format off
+    QTest::newRow("404") << TestResponse{404, "Not Found", "<html>nix</html>", "text/html"} << "HTTP-Status 404";
+    QTest::newRow("HTML error page with 200") << TestResponse{200, "OK", "<html><body>Wartung</body></html>", "text/html"} << "keine gültige Versionsangabe";
     QTest::newRow("empty answer") << TestResponse{200, "OK", ""} << "keine gültige Versionsangabe";
-    QTest::newRow("malformed") << TestResponse{200, "OK", "22.1.x"}
-                               << "keine gültige Versionsangabe";
+    QTest::newRow("malformed") << TestResponse{200, "OK", "22.1.x"} << "keine gültige Versionsangabe";
     QTest::newRow("too long") << TestResponse{200, "OK", QByteArray(5000, '1')} << "zu groß";
-    QTest::newRow("no answer in time")
-        << TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer}
-        << "nicht innerhalb";
+    QTest::newRow("no answer in time") << TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer} << "nicht innerhalb";
     TestResponse drip{200, "OK", "22.1.3.0", "text/plain", TestResponse::Drip};
     drip.dripMs = 200;  // each pause shorter than the time-out, the whole past the deadline
     QTest::newRow("dripping past the deadline") << drip << "nicht innerhalb";
+    // clang-format on
   }
 
   void failedSearchIsShownAndClosesTheWindow() {
     QFETCH(TestResponse, response);
     QFETCH(QString, reason);
-    Zafo::UpdateServerConfig config =
-        LoopbackUpdateServer(*server_, signer_->publicKey, "Zafo Software", 300);
+    Zafo::UpdateServerConfig config = publisherConfig(300);
     config.requestDeadlineMs = 1000;
     Zafo::SetUpdateServer(config);
-    server_->Set(VersionPath, response);
+    server().Set(VersionFilePath, response);
     frmUpdate* w = open();
     QTRY_VERIFY_WITH_TIMEOUT(!isOpen(), 5000);  // the own timer polls a valid but bad file
     Q_UNUSED(w);
@@ -250,22 +241,24 @@ class TestUpdateWindow : public QObject {
              qPrintable(ZafoTest::shownMessages().first()));
     QVERIFY2(ZafoTest::shownMessages().first().contains(reason),
              qPrintable(ZafoTest::shownMessages().first()));
-    QVERIFY(!QFile::exists(folderFile("jusk_zafo2.txt")));
+    QVERIFY(!QFile::exists(folderFile(WindowVersionFile)));
     QVERIFY(sounds().isEmpty());
   }
 
   void untrustedServerIsRefused_data() {
     QTest::addColumn<int>("which");
+    // clang-format off
     QTest::newRow("unknown authority") << 0;
     QTest::newRow("other host name") << 1;
+    // clang-format on
   }
 
   void untrustedServerIsRefused() {
     QFETCH(int, which);
     TestHttpsServer other(which == 0 ? TestPki::Get().untrusted : TestPki::Get().wrongHost);
     QVERIFY(other.Listen());
-    other.Set(VersionPath, QByteArray("99.0.0.0"));
-    Zafo::SetUpdateServer(LoopbackUpdateServer(other, signer_->publicKey, "Zafo Software"));
+    other.Set(VersionFilePath, QByteArray("99.0.0.0"));
+    Zafo::SetUpdateServer(LoopbackUpdateServer(other, signer().publicKey, "Zafo Software"));
     open();
     QTRY_VERIFY_WITH_TIMEOUT(!isOpen(), 5000);
     QCOMPARE(ZafoTest::shownMessages().size(), 1);
@@ -273,21 +266,21 @@ class TestUpdateWindow : public QObject {
   }
 
   void oldVersionFileIsNotTaken() {
-    QVERIFY(WriteFile(folderFile("jusk_zafo2.txt"), "99.0.0.0"));
-    server_->Set(VersionPath, QByteArray("22.1.2.0"));
+    QVERIFY(WriteFile(folderFile(WindowVersionFile), "99.0.0.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.2.0"));
     frmUpdate* w = open();
-    QVERIFY(!QFile::exists(folderFile("jusk_zafo2.txt")));  // removed before the request
+    QVERIFY(!QFile::exists(folderFile(WindowVersionFile)));  // removed before the request
     QVERIFY(poll(w));
     QCOMPARE(w->PagePanel1()->currentIndex(), 2);
   }
 
   void undeletableVersionFileKeepsTheTimer() {
-    server_->Set(VersionPath, QByteArray("22.1.3.0"));
+    server().Set(VersionFilePath, QByteArray("22.1.3.0"));
     frmUpdate* w = open();
-    QTRY_VERIFY(QFile::exists(folderFile("jusk_zafo2.txt")));
+    QTRY_VERIFY(QFile::exists(folderFile(WindowVersionFile)));
     // While the tick handles the answer it has read, the file is replaced by a folder with
     // something in it: a path that no one, root included, deletes as a file.
-    const QString file = folderFile("jusk_zafo2.txt");
+    const QString file = folderFile(WindowVersionFile);
     bool replaced = false;
     QTimer::singleShot(0, this, [&] {
       replaced = QFile::rename(file, file + ".kept") && QDir().mkdir(file) &&
@@ -311,6 +304,7 @@ class TestUpdateWindow : public QObject {
     QTest::addColumn<qint64>("total");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("nothing yet") << qint64(0) << qint64(1000) << 0 << "%";
     QTest::newRow("half") << qint64(500) << qint64(1000) << 50 << "50%";
     QTest::newRow("all") << qint64(1000) << qint64(1000) << 100 << "100%";
@@ -319,6 +313,7 @@ class TestUpdateWindow : public QObject {
     QTest::newRow("more than announced") << qint64(1500) << qint64(1000) << 100 << "100%";
     QTest::newRow("no size announced") << qint64(500) << qint64(-1) << 7 << "7%";
     QTest::newRow("size zero") << qint64(0) << qint64(0) << 7 << "7%";
+    // clang-format on
   }
 
   void progressText() {
@@ -326,7 +321,8 @@ class TestUpdateWindow : public QObject {
     QFETCH(qint64, total);
     QFETCH(int, bar);
     QFETCH(QString, text);
-    server_->Set(VersionPath, TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
+    server().Set(VersionFilePath,
+                 TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
     frmUpdate* w = open();
     w->FileDownloader_ReceivingProgressed(w->FileDownloader(), 70, 1000);  // 7 %
     w->FileDownloader_ReceivingProgressed(w->FileDownloader(), received, total);
@@ -350,25 +346,20 @@ class TestUpdateWindow : public QObject {
     QCOMPARE(w->lblPfad()->text(), QDir::toNativeSeparators(path));
     QCOMPARE(ReadFile(path), installer);
     QVERIFY(QFile::exists(path + ".minisig"));
-    QCOMPARE(server_->RequestedPaths().count("/zafo_setup.exe"), 1);
+    QCOMPARE(server().RequestedPaths().count("/zafo_setup.exe"), 1);
     QVERIFY(ZafoTest::shownMessages().isEmpty());
   }
 
   void failedDownloadIsShownAndLeavesNoInstaller_data() {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("installer missing (404)") << "404"
-                                             << "HTTP-Status 404";
-    QTest::newRow("connection closed early") << "truncated"
-                                             << "";
-    QTest::newRow("no signature beside it") << "unsigned"
-                                            << "HTTP-Status 404";
     // clang-format off
+    QTest::newRow("installer missing (404)") << "404" << "HTTP-Status 404";
+    QTest::newRow("connection closed early") << "truncated" << "";
+    QTest::newRow("no signature beside it") << "unsigned" << "HTTP-Status 404";
     QTest::newRow("signature over 4 KiB") << "big signature" << "zu groß";
+    QTest::newRow("signature dripping past the deadline") << "slow signature" << "nicht innerhalb von 1 Sekunden vollständig geliefert";
     // clang-format on
-    QTest::newRow("signature dripping past the deadline")
-        << "slow signature"
-        << "nicht innerhalb von 1 Sekunden vollständig geliefert";
   }
 
   void failedDownloadIsShownAndLeavesNoInstaller() {
@@ -377,23 +368,22 @@ class TestUpdateWindow : public QObject {
     const QByteArray installer = QByteArray(200000, 'I');
     if (caseName == "truncated") {
       serveInstaller(installer);
-      server_->Set("/zafo_setup.exe", TestResponse{200, "OK", installer, "application/octet-stream",
+      server().Set("/zafo_setup.exe", TestResponse{200, "OK", installer, "application/octet-stream",
                                                    TestResponse::CloseEarly});
     } else if (caseName == "unsigned") {
       serveInstaller(installer, false);
     } else if (caseName == "big signature") {
       serveInstaller(installer);
-      QByteArray signature = server_->Route("/zafo_setup.exe.minisig").body;
+      QByteArray signature = server().Route("/zafo_setup.exe.minisig").body;
       signature.insert(signature.indexOf('\n'), QByteArray(4097 - signature.size(), 'x'));
-      server_->Set("/zafo_setup.exe.minisig", signature);
+      server().Set("/zafo_setup.exe.minisig", signature);
     } else if (caseName == "slow signature") {
       serveInstaller(installer);
-      TestResponse drip = server_->Route("/zafo_setup.exe.minisig");
+      TestResponse drip = server().Route("/zafo_setup.exe.minisig");
       drip.mode = TestResponse::Drip;
       drip.dripMs = 50;
-      server_->Set("/zafo_setup.exe.minisig", drip);
-      Zafo::UpdateServerConfig config =
-          LoopbackUpdateServer(*server_, signer_->publicKey, "Zafo Software");
+      server().Set("/zafo_setup.exe.minisig", drip);
+      Zafo::UpdateServerConfig config = publisherConfig();
       config.requestDeadlineMs = 1000;
       Zafo::SetUpdateServer(config);
     }
@@ -415,20 +405,15 @@ class TestUpdateWindow : public QObject {
   void refusedInstallerIsDeletedAndTheProgramRunsOn_data() {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("changed after signing") << "tampered"
-                                           << "verändert";
-    QTest::newRow("unconfigured build") << "nokey"
-                                        << "keinen Herausgeber-Schlüssel";
-    QTest::newRow("another publisher expected") << "publisher"
-                                                << "nicht als Programm";
-    QTest::newRow("older version signed (replay)") << "older"
-                                                   << "nicht die angekündigte Version";
-    QTest::newRow("newer version than announced") << "later"
-                                                  << "nicht die angekündigte Version";
-    QTest::newRow("signed for another file") << "otherfile"
-                                             << "nicht für die Datei \"zafo_setup.exe\"";
-    QTest::newRow("signed by a key not listed") << "otherkey"
-                                                << "nicht mit dem Schlüssel";
+    // clang-format off
+    QTest::newRow("changed after signing") << "tampered" << "verändert";
+    QTest::newRow("unconfigured build") << "nokey" << "keinen Herausgeber-Schlüssel";
+    QTest::newRow("another publisher expected") << "publisher" << "nicht als Programm";
+    QTest::newRow("older version signed (replay)") << "older" << "nicht die angekündigte Version";
+    QTest::newRow("newer version than announced") << "later" << "nicht die angekündigte Version";
+    QTest::newRow("signed for another file") << "otherfile" << "nicht für die Datei \"zafo_setup.exe\"";
+    QTest::newRow("signed by a key not listed") << "otherkey" << "nicht mit dem Schlüssel";
+    // clang-format on
   }
 
   void refusedInstallerIsDeletedAndTheProgramRunsOn() {
@@ -443,8 +428,7 @@ class TestUpdateWindow : public QObject {
     if (caseName == "otherfile") comment = InstallerComment("22.1.3.0", "zafo_tool.exe");
     TestSigner unlisted;
     serveInstaller(installer, true, served, comment, caseName == "otherkey" ? &unlisted : nullptr);
-    Zafo::UpdateServerConfig config =
-        LoopbackUpdateServer(*server_, signer_->publicKey, "Zafo Software");
+    Zafo::UpdateServerConfig config = publisherConfig();
     if (caseName == "nokey") config.publisherKeys.clear();
     if (caseName == "publisher") config.publisherName = "Jemand Anderes";
     Zafo::SetUpdateServer(config);
@@ -468,12 +452,11 @@ class TestUpdateWindow : public QObject {
   void unsafeUpdateFolderIsRefusedAndLeftUnchanged_data() {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a symbolic link") << "link"
-                                     << "symbolischer Link";
-    QTest::newRow("another user's folder") << "foreign"
-                                           << "gehört einem anderen Benutzer";
-    QTest::newRow("a folder above writable by others") << "parent"
-                                                       << "für andere Benutzer beschreibbar";
+    // clang-format off
+    QTest::newRow("a symbolic link") << "link" << "symbolischer Link";
+    QTest::newRow("another user's folder") << "foreign" << "gehört einem anderen Benutzer";
+    QTest::newRow("a folder above writable by others") << "parent" << "für andere Benutzer beschreibbar";
+    // clang-format on
   }
 
   void unsafeUpdateFolderIsRefusedAndLeftUnchanged() {
@@ -502,7 +485,7 @@ class TestUpdateWindow : public QObject {
     }
     QVERIFY(QFile::setPermissions(changed, open755));
     const struct stat before = StatOf(changed);
-    server_->ClearRequests();
+    server().ClearRequests();
 
     frmUpdate* w = open();
     QCOMPARE(ZafoTest::shownMessages().size(), 1);
@@ -510,7 +493,7 @@ class TestUpdateWindow : public QObject {
              qPrintable(ZafoTest::shownMessages().first()));
     w->Timer1_Action(w->Timer1());  // a tick finds nothing and changes nothing either
     QCOMPARE(w->PagePanel1()->currentIndex(), 0);
-    QVERIFY(server_->RequestedPaths().isEmpty());
+    QVERIFY(server().RequestedPaths().isEmpty());
     const struct stat after = StatOf(changed);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_uid, before.st_uid);
@@ -554,12 +537,12 @@ class TestUpdateWindow : public QObject {
   }
 
   void cancelDuringDownloadClosesAndLeavesNothing() {
-    server_->Set("/zafo_setup.exe", TestResponse{200, "OK", "", "application/octet-stream",
+    server().Set("/zafo_setup.exe", TestResponse{200, "OK", "", "application/octet-stream",
                                                  TestResponse::NeverAnswer});
     frmUpdate* w = windowWithNewVersion();
     QVERIFY(w);
     click(w->pbDownload());
-    QTRY_VERIFY(server_->RequestedPaths().contains("/zafo_setup.exe"));
+    QTRY_VERIFY(server().RequestedPaths().contains("/zafo_setup.exe"));
     click(w->pbAbbrechen());
     QTRY_VERIFY(!isOpen());
     QTest::qWait(50);
@@ -571,7 +554,8 @@ class TestUpdateWindow : public QObject {
     // Pictures of the three pages for people to look at (build/screenshots).
     const QString dir = QStringLiteral(ZAFO_BINARY_DIR) + "/screenshots";
     QDir().mkpath(dir);
-    server_->Set(VersionPath, TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
+    server().Set(VersionFilePath,
+                 TestResponse{200, "OK", "", "text/plain", TestResponse::NeverAnswer});
     frmUpdate* w = open();
     QVERIFY(w->grab().save(dir + "/frmUpdate-0-searching.png"));
     w->lblVersionServer()->setText("22.1.3.0");

@@ -108,16 +108,14 @@ class TestWindow1 : public QObject {
     QTest::newRow("cmbSteuer") << "cmbSteuer" << "canSteuer" << QRect(340, 88, 58, 20);
     QTest::newRow("lblZafoAnteil") << "lblZafoAnteil" << "canSteuer" << QRect(258, 157, 166, 20);
     QTest::newRow("canSteuerTitel") << "canSteuerTitel" << "canSteuer" << QRect(238, 20, 206, 33);
-    QTest::newRow("lblSteuerTitel") << "lblSteuerTitel" << "canSteuerTitel"
-                                    << QRect(238, 20, 206, 33);
+    QTest::newRow("lblSteuerTitel") << "lblSteuerTitel" << "canSteuerTitel" << QRect(238, 20, 206, 33);
     QTest::newRow("Label3") << "Label3" << "canSteuer" << QRect(258, 132, 166, 20);
     QTest::newRow("Label4") << "Label4" << "canSteuer" << QRect(405, 88, 19, 20);
     QTest::newRow("Label5") << "Label5" << "canSteuer" << QRect(258, 88, 77, 20);
     QTest::newRow("canBrutto") << "canBrutto" << win << QRect(456, 20, 206, 198);
     QTest::newRow("txtBrutto") << "txtBrutto" << "canBrutto" << QRect(476, 145, 166, 35);
     QTest::newRow("canBruttoTitel") << "canBruttoTitel" << "canBrutto" << QRect(456, 20, 206, 33);
-    QTest::newRow("lblBruttoTitel") << "lblBruttoTitel" << "canBruttoTitel"
-                                    << QRect(456, 20, 206, 33);
+    QTest::newRow("lblBruttoTitel") << "lblBruttoTitel" << "canBruttoTitel" << QRect(456, 20, 206, 33);
     QTest::newRow("Label2") << "Label2" << "canBrutto" << QRect(476, 77, 166, 60);
     QTest::newRow("canTitel") << "canTitel" << win << QRect(20, 230, 205, 33);
     QTest::newRow("GraffitiRating1") << "GraffitiRating1" << win << QRect(562, 230, 100, 32);
@@ -222,47 +220,6 @@ class TestWindow1 : public QObject {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtBrutto()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtNetto()));
-  }
-
-  // The amounts users are shown, typed key by key into the real fields.
-  void calculation_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("gross");
-    QTest::addColumn<QString>("net");
-    QTest::addColumn<QString>("vat");
-    // clang-format off
-    QTest::newRow("net 100") << "net" << "100" << "19" << "119,00" << "100" << "19,00";
-    QTest::newRow("net 1000") << "net" << "1000" << "19" << "1.190,00" << "1000" << "190,00";
-    QTest::newRow("net 1000 at 7") << "net" << "1000" << "7" << "1.070,00" << "1000" << "70,00";
-    QTest::newRow("net 99,99") << "net" << "99,99" << "19" << "118,99" << "99,99" << "19,00";
-    QTest::newRow("net 1234,56") << "net" << "1234,56" << "19" << "1.469,13" << "1234,56"
-                                 << "234,57";
-    QTest::newRow("gross 119") << "gross" << "119" << "19" << "119" << "100,00" << "19,00";
-    QTest::newRow("gross 100") << "gross" << "100" << "19" << "100" << "84,03" << "15,97";
-    QTest::newRow("gross 1000") << "gross" << "1000" << "19" << "1000" << "840,34" << "159,66";
-    QTest::newRow("gross 1190 at 7") << "gross" << "1190" << "7" << "1190" << "1.112,15"
-                                     << "77,85";
-    QTest::newRow("tie: net 2,50 at 7") << "net" << "2,50" << "7" << "2,68" << "2,50" << "0,18";
-    QTest::newRow("typed rate 19,5") << "net" << "100" << "19,5" << "119,50" << "100" << "19,50";
-    QTest::newRow("letters") << "net" << "ab" << "19" << "0,00" << "ab" << "0,00";
-    QTest::newRow("rate -100") << "gross" << "119" << "-100" << "119" << "" << "";
-    // clang-format on
-  }
-  void calculation() {
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(QString, rate);
-    QFETCH(QString, gross);
-    QFETCH(QString, net);
-    QFETCH(QString, vat);
-    resetFields();
-    w->cmbSteuer()->setEditText(rate);
-    typeInto(field == "net" ? w->txtNetto() : w->txtBrutto(), typed);
-    QCOMPARE(w->txtBrutto()->text(), gross);
-    QCOMPARE(w->txtNetto()->text(), net);
-    QCOMPARE(w->lblZafoAnteil()->text(), vat);
   }
 
   void keySoundAfterTheAmounts() {

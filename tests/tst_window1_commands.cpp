@@ -162,15 +162,10 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("copied");
     // clang-format off
-    QTest::newRow("net") << "Nettobetrag kopieren"
-                         << "Nettobetrag befindet sich in der Zwischenablage!" << "1.000,00";
-    QTest::newRow("vat") << "Zafo.-Anteil kopieren"
-                         << "Zafo.-Anteil befindet sich in der Zwischenablage!" << "190,00";
-    QTest::newRow("gross") << "Bruttobetrag kopieren"
-                           << "Bruttobetrag befindet sich in der Zwischenablage!" << "1.190,00";
-    QTest::newRow("calculation")
-        << "Berechnung kopieren" << "Berechnung befindet sich in der Zwischenablage!"
-        << "1.000,00 (Netto)\r\n190,00 (19% Zafo.)\r\n1.190,00 (Brutto)";
+    QTest::newRow("net") << "Nettobetrag kopieren" << "Nettobetrag befindet sich in der Zwischenablage!" << "1.000,00";
+    QTest::newRow("vat") << "Zafo.-Anteil kopieren" << "Zafo.-Anteil befindet sich in der Zwischenablage!" << "190,00";
+    QTest::newRow("gross") << "Bruttobetrag kopieren" << "Bruttobetrag befindet sich in der Zwischenablage!" << "1.190,00";
+    QTest::newRow("calculation") << "Berechnung kopieren" << "Berechnung befindet sich in der Zwischenablage!" << "1.000,00 (Netto)\r\n190,00 (19% Zafo.)\r\n1.190,00 (Brutto)";
     // clang-format on
   }
   void copyCommands() {
@@ -195,18 +190,12 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("text");
     // clang-format off
-    QTest::newRow("filled") << "100,00" << "19,00" << "119,00" << "19"
-                            << "100,00 (Netto)\r\n19,00 (19% Zafo.)\r\n119,00 (Brutto)";
-    QTest::newRow("empty fields") << "" << "0,00" << "" << "19"
-                                  << " (Netto)\r\n0,00 (19% Zafo.)\r\n (Brutto)";
-    // clang-format on
+    QTest::newRow("filled") << "100,00" << "19,00" << "119,00" << "19" << "100,00 (Netto)\r\n19,00 (19% Zafo.)\r\n119,00 (Brutto)";
+    QTest::newRow("empty fields") << "" << "0,00" << "" << "19" << " (Netto)\r\n0,00 (19% Zafo.)\r\n (Brutto)";
     // A typed rate that is no row of the list stands as typed; the selected row plays no
     // part. The texts are taken as they stand, without reformatting.
-    // clang-format off
-    QTest::newRow("typed rate") << "100" << "16,00" << "116,00" << "16"
-                                << "100 (Netto)\r\n16,00 (16% Zafo.)\r\n116,00 (Brutto)";
-    QTest::newRow("blanks kept") << " 5 " << "x" << "" << "7,5"
-                                 << " 5  (Netto)\r\nx (7,5% Zafo.)\r\n (Brutto)";
+    QTest::newRow("typed rate") << "100" << "16,00" << "116,00" << "16" << "100 (Netto)\r\n16,00 (16% Zafo.)\r\n116,00 (Brutto)";
+    QTest::newRow("blanks kept") << " 5 " << "x" << "" << "7,5" << " 5  (Netto)\r\nx (7,5% Zafo.)\r\n (Brutto)";
     // clang-format on
   }
   void calculationText() {
@@ -369,8 +358,10 @@ class TestWindow1Commands : public QObject {
   // the next movement over it; had the pointer left meanwhile, the label has its rest look.
   void rateLabelAfterTheSettingsDialog_data() {
     QTest::addColumn<bool>("pointerStays");
+    // clang-format off
     QTest::newRow("pointer still over the label") << true;
     QTest::newRow("pointer moved away") << false;
+    // clang-format on
   }
   void rateLabelAfterTheSettingsDialog() {
     QFETCH(bool, pointerStays);
@@ -411,14 +402,10 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("address");
     // clang-format off
-    QTest::newRow("home") << "Homepage"
-                          << QString::fromUtf8(BuildConfig::MakerSite) + "/freeware/zafo/";
+    QTest::newRow("home") << "Homepage" << QString::fromUtf8(BuildConfig::MakerSite) + "/freeware/zafo/";
     QTest::newRow("social") << "Finde uns bei Facebook" << QString::fromUtf8(BuildConfig::SocialPage);
-    QTest::newRow("forum") << "Supportforum"
-                           << QString::fromUtf8(BuildConfig::ForumSite) +
-                                  "/forum/index.php?board/46-zafo-2023/";
-    QTest::newRow("donation") << QString::fromUtf8("Spende für Zafo. 2024")
-                              << QString::fromUtf8(BuildConfig::DonationPage);
+    QTest::newRow("forum") << "Supportforum" << QString::fromUtf8(BuildConfig::ForumSite) + "/forum/index.php?board/46-zafo-2023/";
+    QTest::newRow("donation") << QString::fromUtf8("Spende für Zafo. 2024") << QString::fromUtf8(BuildConfig::DonationPage);
     // clang-format on
   }
   void moreMenuLinks() {
@@ -570,105 +557,6 @@ class TestWindow1Commands : public QObject {
     QVERIFY(ZafoTest::shownMessages().isEmpty());
   }
 
-  // The amounts shown always belong to the rate shown, whatever changes the rate: a pick
-  // from the list, a key release in the rate box, the settings dialog's closing, the
-  // hand-over to the compact window and back. The copied calculation then names the rate
-  // it was computed with.
-  void amountsFollowTheShownRate_data() {
-    QTest::addColumn<QString>("startRate");  // a row's text, or a typed rate
-    QTest::addColumn<QString>("field");      // typed into: "net" or "gross"
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("argument");  // the rate picked or typed, or the new list
-    QTest::addColumn<QString>("net");
-    QTest::addColumn<QString>("vat");
-    QTest::addColumn<QString>("gross");
-    QTest::addColumn<QString>("rate");
-    // clang-format off
-    QTest::newRow("pick 7, net typed") << "19" << "net" << "100" << "pick" << "7" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("pick 7, gross typed") << "19" << "gross" << "119" << "pick" << "7" << "111,21" << "7,79" << "119" << "7";
-    QTest::newRow("pick 19, typed rate before") << "16" << "net" << "100" << "pick" << "19" << "100" << "19,00" << "119,00" << "19";
-    QTest::newRow("type 16, net typed") << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
-    QTest::newRow("type 16, gross typed") << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
-    QTest::newRow("settings, same list") << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("settings, rate moved") << "7" << "net" << "100" << "settings" << "5;7;19" << "100" << "7,00" << "107,00" << "7";
-    QTest::newRow("settings, rate removed") << "7" << "net" << "100" << "settings" << "19;16" << "100" << "19,00" << "119,00" << "19";
-    QTest::newRow("settings, rate removed, gross") << "7" << "gross" << "107" << "settings" << "19" << "89,92" << "17,08" << "107" << "19";
-    QTest::newRow("settings, typed rate, same list") << "16" << "net" << "100" << "settings" << "19;7" << "100" << "16,00" << "116,00" << "16";
-    QTest::newRow("settings, typed rate, new list") << "16" << "net" << "100" << "settings" << "19;7;5" << "100" << "19,00" << "119,00" << "19";
-    QTest::newRow("settings, empty list") << "7" << "net" << "100" << "settings" << "" << "100" << "0,00" << "100,00" << "";
-    QTest::newRow("hand-over and back, typed rate") << "16" << "net" << "100" << "compact" << "" << "100" << "16,00" << "116,00" << "16";
-    QTest::newRow("hand-over, pick 7 there, gross") << "16" << "gross" << "116" << "compact" << "7" << "108,41" << "7,59" << "116" << "7";
-    // clang-format on
-  }
-  void amountsFollowTheShownRate() {
-    QFETCH(QString, startRate);
-    QFETCH(QString, field);
-    QFETCH(QString, amount);
-    QFETCH(QString, action);
-    QFETCH(QString, argument);
-    QFETCH(QString, net);
-    QFETCH(QString, vat);
-    QFETCH(QString, gross);
-    QFETCH(QString, rate);
-    ::App* a = Zafo::App();
-    // The settings dialog's closing gives the main window's rate box the list "19;7".
-    const auto resetList = [a] {
-      a->settZafoSatz = QStringLiteral("19;7");
-      Zafo::frmEinstellungen()->reject();
-    };
-    resetList();
-    const auto restore = qScopeGuard(resetList);
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    Zafo::ComboBox* box = w->cmbSteuer();
-    // The amounts as the start rate gives them, the focus resting in the rate box: no
-    // amount field is reformatted on the way.
-    fill("", "0,00", "", startRate);
-    const int startRow = box->findText(startRate);
-    if (startRow >= 0) box->setCurrentIndex(startRow);
-    QCOMPARE(box->currentText(), startRate);
-    box->setFocus();
-    QTest::keyClicks(field == "net" ? w->txtNetto() : w->txtBrutto(), amount);
-
-    if (action == "pick") {
-      QVERIFY(ZafoTest::PickRow(box, argument));
-    } else if (action == "type") {
-      box->lineEdit()->selectAll();
-      QTest::keyClicks(box, argument);
-    } else if (action == "settings") {
-      a->settZafoSatz = argument;
-      Zafo::frmEinstellungen()->reject();
-    } else if (action == "compact") {
-      press(bar()->tbAnsicht);
-      auto* compact = qobject_cast<::frmKlein*>(
-          Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
-      QVERIFY(compact);
-      compact->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(compact));
-      // The compact window shows what the main window showed, the typed rate included.
-      QCOMPARE(compact->txtNetto()->text(), field == "net" ? amount : w->txtNetto()->text());
-      QCOMPARE(compact->txtBrutto()->text(), field == "gross" ? amount : w->txtBrutto()->text());
-      QCOMPARE(compact->lblZafoAnteil()->text(), w->lblZafoAnteil()->text());
-      QCOMPARE(compact->cmbSteuer()->currentText(), startRate);
-      // A rate picked there recomputes from the field typed into here.
-      if (!argument.isEmpty()) QVERIFY(ZafoTest::PickRow(compact->cmbSteuer(), argument));
-      compact->close();
-      QVERIFY(w->isVisible());
-    }
-    QCOMPARE(w->txtNetto()->text(), net);
-    QCOMPARE(w->lblZafoAnteil()->text(), vat);
-    QCOMPARE(w->txtBrutto()->text(), gross);
-    QCOMPARE(box->currentText(), rate);
-    ZafoTest::clipboardWrites().clear();
-    choose(bar()->tbKopieren, "Berechnung kopieren");
-    QCOMPARE(ZafoTest::clipboardWrites(), QStringList{net + " (Netto)\r\n" + vat + " (" + rate +
-                                                      "% Zafo.)\r\n" + gross + " (Brutto)"});
-    fill("", "0,00", "", "19");
-    w->SetTypedLast(Zafo::AmountSource::Net);
-  }
-
   // A menu that takes the focus from an amount field is no focus lost: the menu bar's
   // menus, opened by the pointer or by the keyboard, leave "123" as typed, as the
   // toolbar's menus do. Only a real move of the focus reformats.
@@ -790,10 +678,12 @@ class TestWindow1Commands : public QObject {
     QTest::addColumn<bool>("cursorInNet");
     QTest::addColumn<bool>("soundOn");
     QTest::addColumn<bool>("soundFilePresent");
+    // clang-format off
     QTest::newRow("net, sound") << true << true << true;
     QTest::newRow("gross, sound") << false << true << true;
     QTest::newRow("sound off") << true << false << true;
     QTest::newRow("sound file missing") << true << true << false;
+    // clang-format on
   }
   void newCalculation() {
     QFETCH(bool, cursorInNet);
@@ -847,9 +737,11 @@ class TestWindow1Commands : public QObject {
   // its failure.
   void failingCommandEndsSilently_data() {
     QTest::addColumn<int>("kind");
+    // clang-format off
     QTest::newRow("the program's own") << 0;
     QTest::newRow("standard library") << 1;
     QTest::newRow("anything else") << 2;
+    // clang-format on
   }
   void failingCommandEndsSilently() {
     QFETCH(int, kind);

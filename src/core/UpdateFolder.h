@@ -5,7 +5,9 @@
 // Linux and other POSIX systems: below the per-user cache folder, never directly in the
 // shared temporary folder. The folder must be a real folder (no symbolic link) owned by
 // the user, with mode 0700; every folder above it must belong to root or the user and be
-// writable by no one else, as ssh demands of the folders above its keys; a folder that
+// writable by no one else, as ssh demands of the folders above its keys. A folder writable
+// by its group counts as safe when that group is the user's own private group (the user's
+// primary group, with no other member), as homes made under `umask 002` are; a folder that
 // others may write but that has the sticky bit (such as /tmp) counts as safe, because
 // there no one can rename or delete what another user owns.
 //

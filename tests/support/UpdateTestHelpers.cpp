@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/TestSigner.h"
 #include "update/UpdateClient.h"
 
 namespace ZafoTest {
@@ -19,6 +20,49 @@ Zafo::UpdateServerConfig LoopbackUpdateServer(const TestHttpsServer& server,
   if (!publisherKey.isEmpty()) c.publisherKeys = QStringList{publisherKey};
   c.publisherName = publisherName;
   return c;
+}
+
+UpdateFixture::UpdateFixture() = default;
+UpdateFixture::~UpdateFixture() = default;
+
+void UpdateFixture::SetUp(Parts parts) {
+  QVERIFY(home_.isValid());
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(home_.filePath("cache")));
+  if (parts.server) {
+    QVERIFY2(TestPki::Get().error.isEmpty(), qPrintable(TestPki::Get().error));
+    server_ = std::make_unique<TestHttpsServer>(TestPki::Get().localhost);
+    QVERIFY(server_->Listen());
+  }
+  if (parts.signer) {
+    signer_ = std::make_unique<TestSigner>();
+    QVERIFY2(signer_->error.isEmpty(), qPrintable(signer_->error));
+  }
+}
+
+void UpdateFixture::Reset() {
+  if (server_) {
+    server_->Clear();
+    server_->ClearRequests();
+  }
+  for (const QString& f : FolderEntries()) QFile::remove(FolderFile(f));
+}
+
+QString UpdateFixture::HomePath(const QString& name) const {
+  return name.isEmpty() ? home_.path() : home_.filePath(name);
+}
+
+void UpdateFixture::UseServer(const QString& publisherKey, const QString& publisherName,
+                              int transferTimeoutMs) const {
+  Zafo::SetUpdateServer(
+      LoopbackUpdateServer(*server_, publisherKey, publisherName, transferTimeoutMs));
+}
+
+QString UpdateFixture::FolderFile(const QString& name) {
+  return QDir(Zafo::UpdateFolder()).filePath(name);
+}
+
+QStringList UpdateFixture::FolderEntries() {
+  return QDir(Zafo::UpdateFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 TransferOutcome RunTransfer(UpdateClient& client, const QUrl& address, const QString& fileName,
