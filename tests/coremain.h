@@ -10,14 +10,19 @@
 
 #include "support/TestHome.h"
 
-#define ZAFO_CORE_TEST_MAIN(TestObject)                              \
+// The main() of every suite: the application object of the given class made after the
+// locale and the temporary home, then the statements given after it, then the tests.
+#define ZAFO_SUITE_MAIN(AppClass, TestObject, ...)                   \
   int main(int argc, char** argv) {                                  \
     static char programName[] = "Zafo";                              \
     static char* appArgs[] = {programName, nullptr};                 \
     static int appArgc = 1;                                          \
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); \
     ZafoTest::UseTemporaryHome();                                    \
-    QCoreApplication app(appArgc, appArgs);                          \
+    AppClass app(appArgc, appArgs);                                  \
+    __VA_ARGS__;                                                     \
     TestObject tc;                                                   \
     return QTest::qExec(&tc, argc, argv);                            \
   }
+
+#define ZAFO_CORE_TEST_MAIN(TestObject) ZAFO_SUITE_MAIN(QCoreApplication, TestObject)

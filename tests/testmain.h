@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/App.h"
+#include "coremain.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/ColorSelectionDialog.h"
 #include "platform/services/FontPreload.h"
@@ -127,18 +128,7 @@ inline void installRecorders() {
 }
 }  // namespace ZafoTest
 
-#define ZAFO_TEST_MAIN(TestObject)                                   \
-  int main(int argc, char** argv) {                                  \
-    static char programName[] = "Zafo";                              \
-    static char* appArgs[] = {programName, nullptr};                 \
-    static int appArgc = 1;                                          \
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); \
-    ZafoTest::UseTemporaryHome();                                    \
-    App app(appArgc, appArgs);                                       \
-    /* Qt Test sets environment variables as it starts; the font */  \
-    /* library's loading thread reads them, so it ends first. */     \
-    Zafo::AwaitFontConfiguration();                                  \
-    ZafoTest::installRecorders();                                    \
-    TestObject tc;                                                   \
-    return QTest::qExec(&tc, argc, argv);                            \
-  }
+// Qt Test sets environment variables as it starts; the font library's loading thread,
+// started by the application object, reads them, so it ends first.
+#define ZAFO_TEST_MAIN(TestObject) \
+  ZAFO_SUITE_MAIN(App, TestObject, Zafo::AwaitFontConfiguration(); ZafoTest::installRecorders())
