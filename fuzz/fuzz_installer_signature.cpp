@@ -114,30 +114,20 @@ const unsigned char* bytes(QByteArrayView a) {
   return reinterpret_cast<const unsigned char*>(a.data());
 }
 
-// libsodium's BLAKE2b-512, fed with the file in pieces, and its Ed25519 check.
+// libsodium's BLAKE2b-512 and its Ed25519 check.
 class SodiumCrypto final : public Zafo::SignatureCrypto {
  public:
-  std::optional<QByteArray> FileHash(const QString& filePath, QString* problem) override {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-      *problem = file.errorString();
-      return std::nullopt;
-    }
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-      const qint64 n = file.read(chunk.data(), chunk.size());
-      if (n < 0) {
-        *problem = file.errorString();
-        return std::nullopt;
-      }
-      if (n == 0) break;
-      crypto_generichash_update(&state, bytes(chunk), std::size_t(n));
-    }
+  SodiumCrypto() { start(); }
+
+  void HashUpdate(QByteArrayView piece) override {
+    crypto_generichash_update(&state_, bytes(piece), std::size_t(piece.size()));
+  }
+
+  QByteArray HashFinal() override {
     QByteArray hash(crypto_generichash_BYTES_MAX, Qt::Uninitialized);
-    crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(hash.data()),
+    crypto_generichash_final(&state_, reinterpret_cast<unsigned char*>(hash.data()),
                              std::size_t(hash.size()));
+    start();
     return hash;
   }
 
@@ -148,6 +138,11 @@ class SodiumCrypto final : public Zafo::SignatureCrypto {
                                        static_cast<unsigned long long>(message.size()),
                                        bytes(publicKey)) == 0;
   }
+
+ private:
+  void start() { crypto_generichash_init(&state_, nullptr, 0, crypto_generichash_BYTES_MAX); }
+
+  crypto_generichash_state state_;
 };
 
 }  // namespace

@@ -17,6 +17,28 @@ QString invalidSignature() {
 
 using PublicKey = MinisignPublicKey;
 
+// The file's hash, read in pieces; nothing, with the reason, when it cannot be read.
+std::optional<QByteArray> fileHash(SignatureCrypto& crypto, const QString& filePath,
+                                   QString* problem) {
+  QFile file(filePath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *problem = file.errorString();
+    return std::nullopt;
+  }
+  QByteArray chunk(1 << 16, Qt::Uninitialized);
+  for (;;) {
+    const qint64 n = file.read(chunk.data(), chunk.size());
+    if (n < 0) {
+      *problem = file.errorString();
+      crypto.HashFinal();  // the next hash starts afresh
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    crypto.HashUpdate(QByteArrayView(chunk).first(n));
+  }
+  return crypto.HashFinal();
+}
+
 }  // namespace
 
 SignatureCheck CheckInstallerSignature(const QString& filePath, const QString& signaturePath,
@@ -59,7 +81,7 @@ SignatureCheck CheckInstallerSignature(const QString& filePath, const QString& s
         "Das Installationsprogramm ist nicht mit dem Schlüssel des Herausgebers signiert."));
 
   QString readProblem;
-  const std::optional<QByteArray> hash = crypto->FileHash(filePath, &readProblem);
+  const std::optional<QByteArray> hash = fileHash(*crypto, filePath, &readProblem);
   if (!hash)
     return refused(
         QStringLiteral("Das Installationsprogramm kann nicht gelesen werden: %1").arg(readProblem));

@@ -48,9 +48,10 @@ inline constexpr qint64 MaxSignatureFileBytes = 4096;
 // The cryptography the decision rests on.
 class SignatureCrypto {
  public:
-  // The BLAKE2b-512 hash of the file's bytes; nothing, with the reason, when the file
-  // cannot be read.
-  virtual std::optional<QByteArray> FileHash(const QString& filePath, QString* problem) = 0;
+  // A BLAKE2b-512 hash fed in pieces: HashFinal gives the hash of the pieces handed to
+  // HashUpdate since the last HashFinal.
+  virtual void HashUpdate(QByteArrayView piece) = 0;
+  virtual QByteArray HashFinal() = 0;
   // Whether signature is the Ed25519 signature of message by publicKey; false for
   // arguments of another size.
   virtual bool Verify(QByteArrayView signature, QByteArrayView message,

@@ -1,6 +1,6 @@
 #include "update/InstallerSignature.h"
 
-#include <QFile>
+#include <memory>
 
 #include "update/NetworkAccess.h"
 
@@ -10,29 +10,17 @@ namespace {
 static_assert(MinisignKeyBytes == Ed25519PublicKeyBytes);
 static_assert(MinisignSignatureBytes == Ed25519SignatureBytes);
 
-// The network module's hash, fed with the file in pieces, and its signature check.
+// The network module's hash and signature check.
 class ModuleCrypto final : public SignatureCrypto {
  public:
   explicit ModuleCrypto(NetworkModule& module) : module_(module) {}
 
-  std::optional<QByteArray> FileHash(const QString& filePath, QString* problem) override {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-      *problem = file.errorString();
-      return std::nullopt;
-    }
-    const std::unique_ptr<Hash> hash = module_.NewHash();
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-      const qint64 n = file.read(chunk.data(), chunk.size());
-      if (n < 0) {
-        *problem = file.errorString();
-        return std::nullopt;
-      }
-      if (n == 0) break;
-      hash->Update(QByteArrayView(chunk).first(n));
-    }
-    return hash->Final();
+  void HashUpdate(QByteArrayView piece) override { hash().Update(piece); }
+
+  QByteArray HashFinal() override {
+    const QByteArray result = hash().Final();
+    hash_.reset();
+    return result;
   }
 
   bool Verify(QByteArrayView signature, QByteArrayView message, QByteArrayView publicKey) override {
@@ -40,7 +28,13 @@ class ModuleCrypto final : public SignatureCrypto {
   }
 
  private:
+  Hash& hash() {
+    if (!hash_) hash_ = module_.NewHash();
+    return *hash_;
+  }
+
   NetworkModule& module_;
+  std::unique_ptr<Hash> hash_;
 };
 
 }  // namespace
