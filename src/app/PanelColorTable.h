@@ -1,7 +1,7 @@
 // The colours of the three result panels (net, tax, gross), as the settings model keeps
 // them. Each panel has a header, a title text and a body colour, stored in App as
 // FarbeNetto/Steuer/Brutto + Kopf/Text/Haupt. A stored colour whose red, green and blue are
-// all 0 counts as "not set" and the part's default is shown instead.
+// all 0 counts as "not set" and the default colour of that header, text or body is shown.
 //
 // PanelColorTable is the one description of the nine: the main window's panels, the colour
 // page of the settings dialog (its buttons, pickers and previews) and that page's reset all
