@@ -14,8 +14,10 @@
 #   --work     where the logs go (default ./tour)
 #   --hosts    the host names the build is configured with: the only names the program
 #              may look up
-#   --build    a value the build was configured with, which the program's links must
-#              show: maker, plix, social, forum, donation, feedback
+#   --build    a value the build was configured with, which the program must show:
+#              version, maker, plix, social, forum, donation, feedback
+#
+# What the tour expects of the program is stated once, in facts.sh beside this script.
 #
 # Exit status: 0 all steps passed, 1 a step failed, 77 the X tools are missing (CTest
 # reports the test as skipped).
@@ -61,6 +63,11 @@ if [ -z "$program" ] || [ ! -x "$program" ]; then
   echo "run-tour.sh: --program must name the Zafo executable" >&2
   exit 2
 fi
+if [ -z "${build[version]:-}" ]; then
+  echo "run-tour.sh: --build version=... must give the program's version" >&2
+  exit 2
+fi
+source "$(dirname "${BASH_SOURCE[0]}")/facts.sh"
 
 for tool in Xvfb xdotool xclip import convert; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -386,8 +393,11 @@ expect_clipboard() {
 # ---------------------------------------------------------------------------------------
 # The program
 
-main_title='Zafo. 2024 V22.1.2.0  (Windows)'
-main_regex='^Zafo\. 2024 V22\.1\.2\.0  \(Windows\)'
+# regex_escaped TEXT: TEXT with the characters that mean something in an extended
+# regular expression escaped.
+regex_escaped() { sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1"; }
+
+main_regex="^$(regex_escaped "$title_main")"
 main_id=""
 main_x=0
 main_y=0
@@ -485,10 +495,10 @@ start_program() {
     sleep 0.1
   done
   [ -n "$main_id" ] || {
-    fail "no main window with the title \"$main_title\" within 30 s"
+    fail "no main window with the title \"$title_main\" within 30 s"
     return 1
   }
-  [ "$(xdotool getwindowname "$main_id")" = "$main_title" ] ||
+  [ "$(xdotool getwindowname "$main_id")" = "$title_main" ] ||
     fail "the main window's title is \"$(xdotool getwindowname "$main_id")\""
   main_geometry || return 1
   note "main window $main_id: ${win_w}x${win_h} at $main_x,$main_y, design area from y=$area_y"
@@ -597,10 +607,11 @@ wait_visible() {
   return 1
 }
 
-# other_window SECONDS REGEX: waits for a visible window whose title matches and that is
-# not the main window; prints its id.
+# other_window SECONDS TITLE: waits for a visible window with this title that is not the
+# main window; prints its id.
 other_window() {
-  local seconds=$1 regex=$2 id
+  local seconds=$1 regex id
+  regex="^$(regex_escaped "$2")\$"
   local tries=$((seconds * 10))
   while [ "$tries" -gt 0 ]; do
     for id in $(xdotool search --onlyvisible --name "$regex" 2>/dev/null); do
@@ -671,13 +682,21 @@ toolbar_buttons() {
 # The main window
 
 declare -A tb_x=()
-readonly toolbar_names=(tbNeu tbKopieren tbAnsicht tbInfo tbMehr tbUpdate tbEinstellungen
-  tbPlix tbHilfe tbBeenden)
+toolbar_names=()   # the buttons of toolbar_items
+toolbar_pattern="" # toolbar_items as they look: B a button, | a separator
+for item in "${toolbar_items[@]}"; do
+  if [ "$item" = "|" ]; then
+    toolbar_pattern+="|"
+  else
+    toolbar_pattern+="B"
+    toolbar_names+=("$item")
+  fi
+done
+readonly toolbar_names toolbar_pattern
 
-# find_toolbar: the positions of the main toolbar's ten buttons, from a picture of the
+# find_toolbar: the positions of the main toolbar's buttons, from a picture of the
 # window: the items are told apart by the gaps between them, and the separators by their
-# narrowness (pattern: 2 buttons, separator, 1, separator, 2, separator, 2, separator, 1,
-# separator, 2).
+# narrowness; they must read as toolbar_items.
 find_toolbar() {
   local png="$temp/main.png" first last pattern="" i=0
   park_pointer
@@ -693,8 +712,8 @@ find_toolbar() {
       i=$((i + 1))
     fi
   done < <(toolbar_buttons "$png" $((area_y - 40)) 36)
-  if [ "$pattern" != "BB|B|BB|BB|B|BB" ]; then
-    fail "the toolbar's items read as \"$pattern\" (B button, | separator), not BB|B|BB|BB|B|BB"
+  if [ "$pattern" != "$toolbar_pattern" ]; then
+    fail "the toolbar's items read as \"$pattern\" (B button, | separator), not $toolbar_pattern"
     return 1
   fi
   note "toolbar buttons at x: $(for n in "${toolbar_names[@]}"; do printf '%s=%s ' "$n" "${tb_x[$n]}"; done)"
@@ -731,14 +750,15 @@ highlight_centre() {
     }'
 }
 
-# menu_choose BUTTON N: opens a toolbar button's menu and clicks its N-th entry (the
-# separators do not count), as a mouse user does: the entry is highlighted with the
+# menu_choose BUTTON CAPTION: opens a toolbar button's menu and clicks its entry CAPTION
+# (at its place in menu_BUTTON), as a mouse user does: the entry is highlighted with the
 # arrow keys and found in a picture of the menu. (Return would choose it as well, but its
 # release then reaches the amount field that has the focus, as a key release there.)
 # The entries' rows, once found, are kept: a menu opens the same way every time.
 declare -A menu_rows=()
 menu_choose() {
-  local button=$1 n=$2 before id="" y downs=()
+  local button=$1 n before id="" y downs=()
+  n=$(menu_position "$button" "$2") || { fail "the menu of $button has no entry \"$2\""; return 1; }
   before=$(visible_ids)
   toolbar_press "$button" || return 1
   for _ in $(seq 1 30); do
@@ -772,17 +792,17 @@ hover_area() {
 
 readonly crlf=$'\r\n'
 
-# copy_entry N WHAT EXPECTED: the N-th entry of the "Kopieren" menu must put EXPECTED on
-# the clipboard.
+# copy_entry CAPTION EXPECTED [REMARK]: the entry CAPTION of the "Kopieren" menu must put
+# EXPECTED on the clipboard (REMARK goes after the caption in the log).
 copy_entry() {
   clear_clipboard
   menu_choose tbKopieren "$1" || return 1
-  expect_clipboard "$2" "$3"
+  expect_clipboard "$1${3:-}" "$2"
 }
 
 # expect_calculation NET VAT RATE GROSS: "Berechnung kopieren" must copy these three lines.
 expect_calculation() {
-  copy_entry 4 "calculation" "$1 (Netto)$crlf$2 ($3% Zafo.)$crlf$4 (Brutto)"
+  copy_entry "Berechnung kopieren" "$(calculation_text "$@")"
 }
 
 new_calculation() { toolbar_press tbNeu; }
@@ -975,7 +995,7 @@ step_copies() {
   new_calculation
   type_text "250"
   clear_notes
-  copy_entry 1 "Nettobetrag kopieren" "250"
+  copy_entry "Nettobetrag kopieren" "250"
   sleep 1.2
   colour=$(pixel "$main_id" 200 $((area_y + 30)))
   [ "$colour" != "$header_colour" ] || fail "no note over the net panel after a copy"
@@ -983,8 +1003,8 @@ step_copies() {
   sleep 1.2
   colour=$(pixel "$main_id" 200 $((area_y + 30)))
   [ "$colour" = "$header_colour" ] || fail "the note stayed after a click on it (pixel $colour)"
-  copy_entry 2 "Zafo.-Anteil kopieren" "47,50"
-  copy_entry 3 "Bruttobetrag kopieren" "297,50"
+  copy_entry "Zafo.-Anteil kopieren" "47,50"
+  copy_entry "Bruttobetrag kopieren" "297,50"
   clear_clipboard
   click_area 380 167
   expect_clipboard "a click on the VAT amount" "47,50"
@@ -1000,7 +1020,7 @@ step_new_calculation() {
   type_text "7"
   new_calculation
   expect_calculation "" "0,00" 19 ""
-  copy_entry 1 "Nettobetrag kopieren of an empty field" ""
+  copy_entry "Nettobetrag kopieren" "" " of an empty field"
 }
 
 # Leaving a field reformats its own text; Return types nothing.
@@ -1045,7 +1065,7 @@ step_compact() {
   new_calculation
   type_text "100"
   toolbar_press tbAnsicht
-  id=$(other_window 10 '^Zafo\. 2024$') || { fail "no compact window \"Zafo. 2024\""; return 1; }
+  id=$(other_window 10 "$title_compact") || { fail "no compact window \"$title_compact\""; return 1; }
   wait_gone 5 "$main_id" || fail "the main window stayed visible beside the compact window"
   geometry "$id"
   [ "$win_w" = 240 ] && [ "$win_h" = 117 ] || fail "the compact window is ${win_w}x${win_h}, not 240x117"
@@ -1078,7 +1098,7 @@ step_compact() {
   park_pointer
   # "+%" opens the settings window over the compact window.
   click "$id" 64 30
-  settings=$(other_window 10 '^Einstellungen$') || fail "\"+%\" opened no settings window"
+  settings=$(other_window 10 "$title_settings") || fail "\"+%\" opened no settings window"
   if [ -n "$settings" ]; then
     close_box "$settings"
     wait_gone 10 "$settings" || fail "the settings window did not close"
@@ -1109,7 +1129,7 @@ step_compact() {
 step_settings() {
   local id
   toolbar_press tbEinstellungen
-  id=$(other_window 10 '^Einstellungen$') || { fail "no settings window \"Einstellungen\""; return 1; }
+  id=$(other_window 10 "$title_settings") || { fail "no settings window \"$title_settings\""; return 1; }
   focus "$id"
   shot settings-general "$id"
   settings_header() { click "$id" 336 "$1"; sleep 0.45; }
@@ -1150,7 +1170,7 @@ step_settings() {
 step_settings_link() {
   local id
   click_area 325 98
-  id=$(other_window 10 '^Einstellungen$') || { fail "the rate caption opened no settings window"; return 1; }
+  id=$(other_window 10 "$title_settings") || { fail "the rate caption opened no settings window"; return 1; }
   shot settings-from-rate-caption "$id"
   close_box "$id"
   wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
@@ -1164,7 +1184,7 @@ step_settings_link() {
 step_about() {
   local id tab
   toolbar_press tbInfo
-  id=$(other_window 10 '^Copyright$') || { fail "no about window \"Copyright\""; return 1; }
+  id=$(other_window 10 "$title_about") || { fail "no about window \"$title_about\""; return 1; }
   focus "$id"
   shot about-entwickler "$id"
   for tab in "145|about-lizenzen" "217|about-plugins" "282|about-sound"; do
@@ -1182,7 +1202,7 @@ step_about() {
 step_update() {
   local id other="" candidate
   toolbar_press tbUpdate
-  id=$(other_window 10 '^Online-Update$') || { fail "no update window \"Online-Update\""; return 1; }
+  id=$(other_window 10 "$title_update") || { fail "no update window \"$title_update\""; return 1; }
   for _ in $(seq 1 30); do
     for candidate in $(visible_ids); do
       [ "$candidate" = "$main_id" ] || [ "$candidate" = "$id" ] && continue
@@ -1212,8 +1232,8 @@ step_update() {
 # handed to the mail program, and the rating taken over when it closes.
 step_rating_window() {
   local id subject body address
-  menu_choose tbMehr 3
-  id=$(other_window 10 '^Bewertung$') || { fail "no rating window \"Bewertung\""; return 1; }
+  menu_choose tbMehr "Bewerten Sie unser Programm"
+  id=$(other_window 10 "$title_rating") || { fail "no rating window \"$title_rating\""; return 1; }
   focus "$id"
   shot rating-window "$id"
   click "$id" 337 124
@@ -1222,8 +1242,8 @@ step_rating_window() {
   click "$id" 34 291
   mark_opened
   click "$id" 426 323
-  subject="Bewertung Zafo. 2024 (4 $star)"
-  body="Gut!$crlf$crlf${crlf}Ver"$'\303\266'"ffentlichung: Anonymisierte Ver"$'\303\266'"ffentlichung genehmigt.${crlf}Version: 22.1.2.0${crlf}Edition: Freeware${crlf}System: Windows${crlf}Sterne: 4"
+  subject="Bewertung $product (4 $star)"
+  body="Gut!$crlf$crlf${crlf}Ver"$'\303\266'"ffentlichung: Anonymisierte Ver"$'\303\266'"ffentlichung genehmigt.${crlf}Version: ${build[version]}${crlf}Edition: Freeware${crlf}System: Windows${crlf}Sterne: 4"
   address="mailto:${build[feedback]:-}?subject=$(rfc6068 "$subject")&body=$(rfc6068 "$body")"
   expect_opened "the feedback e-mail" "$address"
   shot rating-window-filled "$id"
@@ -1282,16 +1302,16 @@ step_links() {
   toolbar_press tbPlix
   expect_opened "Plix-Codes" "$plix" "$plix/"
   mark_opened
-  menu_choose tbMehr 1
+  menu_choose tbMehr "Homepage"
   expect_opened "Homepage" "$(site "$maker" /freeware/zafo/)"
   mark_opened
-  menu_choose tbMehr 2
+  menu_choose tbMehr "Finde uns bei Facebook"
   expect_opened "Finde uns bei Facebook" "${build[social]:-}"
   mark_opened
-  menu_choose tbMehr 4
+  menu_choose tbMehr "Supportforum"
   expect_opened "Supportforum" "$(site "${build[forum]:-}" "/forum/index.php?board/46-zafo-2023/")"
   mark_opened
-  menu_choose tbMehr 5
+  menu_choose tbMehr "Spende für $product"
   expect_opened "Spende" "${build[donation]:-}"
   mark_opened
   click_area 380 245
@@ -1309,7 +1329,7 @@ step_rating() {
 step_quit() {
   local id
   toolbar_press tbBeenden
-  id=$(other_window 10 '^Programm beenden$') || { fail "no question \"Programm beenden\""; return 1; }
+  id=$(other_window 10 "$title_quit") || { fail "no question \"$title_quit\""; return 1; }
   shot quit-question "$id"
   focus "$id"
   keys Escape
@@ -1318,7 +1338,7 @@ step_quit() {
   running && is_visible "$main_id" || { fail "the program did not go on after \"Nein\""; return 1; }
   focus "$main_id"
   toolbar_press tbBeenden
-  id=$(other_window 10 '^Programm beenden$') || { fail "no question \"Programm beenden\""; return 1; }
+  id=$(other_window 10 "$title_quit") || { fail "no question \"$title_quit\""; return 1; }
   focus "$id"
   keys Return
   wait_exit 20 || { fail "the program did not end within 20 s of \"Ja\""; return 1; }
