@@ -850,34 +850,40 @@ setting() {
   fi
 }
 
-expected_keys=(Name settBewertung settAutoUpdateCheck settNetto settBrutto FarbeNettoKopf
-  FarbeNettoText FarbeNettoHaupt FarbeSteuerKopf FarbeSteuerText FarbeSteuerHaupt
-  FarbeBruttoKopf FarbeBruttoText FarbeBruttoHaupt settSoundNEU settSoundTippen settZafoSatz
-  AppBewertung)
-
-# check_settings KEY=VALUE...: the settings file holds the keys of expected_keys in their
-# order, once each, with the given values.
+# check_settings [KEY=VALUE...]: the settings file holds the keys of settings_keys in
+# their order, once each, each with its fresh value (settings_fresh) or, where KEY (a
+# pattern) matches it, with VALUE (the first pair that matches). A KEY that matches no
+# key fails.
 check_settings() {
-  local ok=0 pair key want got names
+  local ok=0 pair key want got names matched
   [ -f "$settings_file" ] || { fail "no settings file $settings_file"; return 1; }
   grep -q '<settings>' "$settings_file" && grep -q '</settings>' "$settings_file" ||
     { fail "the settings file has no settings element"; ok=1; }
   names=$(grep -o '<setting namestring="[^"]*"' "$settings_file" | sed 's/.*namestring="//; s/"$//' |
     tr '\n' ' ')
-  if [ "$names" != "${expected_keys[*]} " ]; then
-    fail "keys in the settings file: $names; expected: ${expected_keys[*]}"
+  if [ "$names" != "${settings_keys[*]} " ]; then
+    fail "keys in the settings file: $names; expected: ${settings_keys[*]}"
     ok=1
   fi
   for pair in "$@"; do
-    key=${pair%%=*}
-    want=${pair#*=}
+    matched=0
+    for key in "${settings_keys[@]}"; do
+      [[ $key == ${pair%%=*} ]] && matched=1
+    done
+    [ "$matched" = 1 ] || { fail "no settings key is \"${pair%%=*}\""; ok=1; }
+  done
+  for key in "${settings_keys[@]}"; do
+    want=${settings_fresh[$key]}
+    for pair in "$@"; do
+      [[ $key == ${pair%%=*} ]] && { want=${pair#*=}; break; }
+    done
     got=$(setting "$key")
     if [ "$got" != "$want" ]; then
       fail "setting $key is \"$got\", expected \"$want\""
       ok=1
     fi
   done
-  [ "$ok" = 0 ] && note "settings file: ${#expected_keys[@]} keys as expected"
+  [ "$ok" = 0 ] && note "settings file: ${#settings_keys[@]} keys as expected"
   return $ok
 }
 
@@ -933,10 +939,9 @@ rfc6068() {
 step_start() {
   start_program 1 || { fatal=1; return 1; }
   shot main-start "$main_id"
-  # The opening saves the settings at once: the file exists before anything was done.
-  check_settings Name=Zafo settBewertung=False settAutoUpdateCheck=True settNetto=True \
-    settBrutto= FarbeNettoKopf= settSoundNEU=True settSoundTippen=False settZafoSatz="19;7" \
-    AppBewertung=
+  # The opening saves the settings at once: the file exists before anything was done,
+  # every key with its fresh value.
+  check_settings
 }
 
 step_toolbar() {
@@ -962,7 +967,8 @@ step_toolbar() {
   keys Escape
 }
 
-# Net amounts at the first rate (19): every key computes the gross amount and the VAT.
+# Net amounts at the first rate (rate_first): every key computes the gross amount and the
+# VAT.
 step_net_amounts() {
   local row net vat gross
   for row in "100|19,00|119,00" "1000|190,00|1.190,00" "99,99|19,00|118,99" \
@@ -970,7 +976,7 @@ step_net_amounts() {
     IFS='|' read -r net vat gross <<<"$row"
     new_calculation
     type_text "$net"
-    expect_calculation "$net" "$vat" 19 "$gross"
+    expect_calculation "$net" "$vat" "$rate_first" "$gross"
   done
   clear_notes
   shot main-net "$main_id"
@@ -984,7 +990,7 @@ step_gross_amounts() {
     new_calculation
     keys Tab Tab
     type_text "$gross"
-    expect_calculation "$net" "$vat" 19 "$gross"
+    expect_calculation "$net" "$vat" "$rate_first" "$gross"
   done
   shot main-gross "$main_id"
 }
@@ -1017,9 +1023,9 @@ step_copies() {
 step_new_calculation() {
   new_calculation
   keys Tab
-  type_text "7"
+  type_text "$rate_other"
   new_calculation
-  expect_calculation "" "0,00" 19 ""
+  expect_calculation "" "0,00" "$rate_first" ""
   copy_entry "Nettobetrag kopieren" "" " of an empty field"
 }
 
@@ -1029,20 +1035,20 @@ step_reformat() {
   type_text "1190"
   keys Return
   keys Tab
-  expect_calculation "1.190,00" "226,10" 19 "1.416,10"
+  expect_calculation "1.190,00" "226,10" "$rate_first" "1.416,10"
 }
 
 # A rate typed into the rate box counts at the next key release.
 step_typed_rate() {
   new_calculation
   keys Tab
-  type_text "7"
+  type_text "$rate_other"
   keys shift+Tab
   type_text "1000"
-  expect_calculation "1000" "70,00" 7 "1.070,00"
+  expect_calculation "1000" "70,00" "$rate_other" "1.070,00"
   keys Tab Tab
   type_text "1190"
-  expect_calculation "1.112,15" "77,85" 7 "1190"
+  expect_calculation "1.112,15" "77,85" "$rate_other" "1190"
   shot main-rate-7 "$main_id"
 }
 
@@ -1091,7 +1097,7 @@ step_compact() {
   keys Tab
   clear_clipboard
   click "$id" 212 83
-  expect_clipboard "compact: 40 at 7 %, gross" "42,80"
+  expect_clipboard "compact: 40 at $rate_other %, gross" "42,80"
   xdotool mousemove --window "$id" 212 19 >/dev/null 2>&1
   sleep 1
   shot_around compact-tooltip "$id" 120
@@ -1121,7 +1127,7 @@ step_compact() {
   wait_visible 5 "$main_id" || { fail "the main window did not come back"; return 1; }
   main_geometry
   focus "$main_id"
-  expect_calculation "50,00" "3,50" 7 "53,50"
+  expect_calculation "50,00" "3,50" "$rate_other" "53,50"
 }
 
 # The settings window with its four pages; a rate added there reaches the main window and
@@ -1146,7 +1152,7 @@ step_settings() {
   settings_header 36 # collapse
   settings_header 60 # expand "Zafo.-Sätze"
   click "$id" 274 172
-  type_text "16"
+  type_text "$rate_added"
   click "$id" 274 206
   shot settings-rates "$id"
   settings_header 60 # collapse
@@ -1155,15 +1161,15 @@ step_settings() {
   close_box "$id"
   wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
   focus "$main_id"
-  [ "$(setting settZafoSatz)" = "19;7;16" ] ||
-    fail "after the settings window, settZafoSatz is \"$(setting settZafoSatz)\", not \"19;7;16\""
+  [ "$(setting settZafoSatz)" = "$rates_after_adding" ] ||
+    fail "after the settings window, settZafoSatz is \"$(setting settZafoSatz)\", not \"$rates_after_adding\""
   # The third row of the rebuilt rate box is the new rate.
   click_area 390 98
   sleep 0.4
   keys Down Down Return
   keys shift+Tab ctrl+a
   type_text "100"
-  expect_calculation "100" "16,00" 16 "116,00"
+  expect_calculation "100" "16,00" "$rate_added" "116,00"
 }
 
 # The rate caption opens the settings window as well.
@@ -1177,7 +1183,7 @@ step_settings_link() {
   focus "$main_id"
   # Closing the settings window keeps the rate shown, a row of the list, with its amounts
   # (the net field was reformatted when it lost the focus to the window).
-  expect_calculation "100,00" "16,00" 16 "116,00"
+  expect_calculation "100,00" "16,00" "$rate_added" "116,00"
 }
 
 # The about window and its four tabs; "OK" closes it.
@@ -1316,7 +1322,7 @@ step_links() {
   mark_opened
   click_area 380 245
   expect_opened "the maker's link" "$maker" "$maker/"
-  expect_calculation "100,00" "16,00" 16 "116,00"
+  expect_calculation "100,00" "16,00" "$rate_added" "116,00"
 }
 
 # A click on the right end of the stars gives five stars, stored when the program quits.
@@ -1345,14 +1351,7 @@ step_quit() {
   [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
 }
 
-readonly final_settings=(Name=Zafo settBewertung=False settAutoUpdateCheck=True settNetto=True
-  settBrutto=False FarbeNettoKopf='&h00000000' FarbeNettoText='&h00000000'
-  FarbeNettoHaupt='&h00000000' FarbeSteuerKopf='&h00000000' FarbeSteuerText='&h00000000'
-  FarbeSteuerHaupt='&h00000000' FarbeBruttoKopf='&h00000000' FarbeBruttoText='&h00000000'
-  FarbeBruttoHaupt='&h00000000' settSoundNEU=True settSoundTippen=False settZafoSatz="19;7;16"
-  AppBewertung=5)
-
-step_settings_after_quit() { check_settings "${final_settings[@]}"; }
+step_settings_after_quit() { check_settings "${settings_after_tour[@]}"; }
 
 # The next start finds what the first one stored: the rating and the rate list.
 step_second_start() {
@@ -1364,7 +1363,7 @@ step_second_start() {
   keys Down Down Return
   keys shift+Tab
   type_text "200"
-  expect_calculation "200" "32,00" 16 "232,00"
+  expect_calculation "200" "32,00" "$rate_added" "232,00"
 }
 
 # The close box quits the program too, saving first.
@@ -1376,7 +1375,7 @@ step_close_box() {
   "$closer" "$main_id" || { fail "the close request could not be sent"; return 1; }
   wait_exit 20 || { fail "the program did not end within 20 s of the close request"; return 1; }
   [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
-  check_settings "${final_settings[@]}"
+  check_settings "${settings_after_tour[@]}"
 }
 
 # ---------------------------------------------------------------------------------------
