@@ -784,6 +784,25 @@ menu_choose() {
 }
 
 click_area() { click "$main_id" "$1" $((area_y + $2)); }
+
+# pick_rate ID X Y RATE: opens the rate box at X, Y of window ID and picks its row RATE by
+# the row's text, as a keyboard user does in the open list: typing the text highlights
+# the row that starts with it, Return takes it. The list must be open first: typed into
+# the closed box, the text would be a typed rate, not a picked row.
+pick_rate() {
+  local id=$1 x=$2 y=$3 rate=$4 before list=""
+  before=$(visible_ids)
+  click "$id" "$x" "$y"
+  for _ in $(seq 1 30); do
+    list=$(comm -13 <(echo "$before") <(visible_ids) | head -n1)
+    [ -n "$list" ] && break
+    sleep 0.1
+  done
+  [ -n "$list" ] || { fail "the rate box's list did not open"; return 1; }
+  type_text "$rate"
+  keys Return
+  wait_gone 5 "$list" || { fail "the rate box's list did not close on Return"; return 1; }
+}
 hover_area() {
   xdotool mousemove --window "$main_id" "$1" $((area_y + $2)) >/dev/null 2>&1
   sleep 0.1
@@ -1087,10 +1106,8 @@ step_compact() {
   clear_clipboard
   click "$id" 212 83
   expect_clipboard "compact: gross copy icon" "119,00"
-  # The second rate, then a net amount typed in the compact window.
-  click "$id" 70 53
-  sleep 0.4
-  keys Down Return
+  # Another rate, then a net amount typed in the compact window.
+  pick_rate "$id" 70 53 "$rate_other"
   click "$id" 142 20
   keys ctrl+a
   type_text "40"
@@ -1117,11 +1134,9 @@ step_compact() {
   expect_clipboard "compact: gross after a new calculation" ""
   type_text "50"
   keys Tab
-  # The second rate again: the amounts follow it from the net field typed into, and go
-  # back to the main window with it.
-  click "$id" 70 53
-  sleep 0.4
-  keys Down Return
+  # That rate again: the amounts follow it from the net field typed into, and go back to
+  # the main window with it.
+  pick_rate "$id" 70 53 "$rate_other"
   close_box "$id"
   wait_gone 5 "$id" || { fail "the compact window did not close"; return 1; }
   wait_visible 5 "$main_id" || { fail "the main window did not come back"; return 1; }
@@ -1163,10 +1178,8 @@ step_settings() {
   focus "$main_id"
   [ "$(setting settZafoSatz)" = "$rates_after_adding" ] ||
     fail "after the settings window, settZafoSatz is \"$(setting settZafoSatz)\", not \"$rates_after_adding\""
-  # The third row of the rebuilt rate box is the new rate.
-  click_area 390 98
-  sleep 0.4
-  keys Down Down Return
+  # The rebuilt rate box has the new rate as a row.
+  pick_rate "$main_id" 390 $((area_y + 98)) "$rate_added"
   keys shift+Tab ctrl+a
   type_text "100"
   expect_calculation "100" "16,00" "$rate_added" "116,00"
@@ -1358,9 +1371,7 @@ step_second_start() {
   start_program 2 || { fatal=1; return 1; }
   shot main-second-start "$main_id"
   find_toolbar || return 1
-  click_area 390 98
-  sleep 0.4
-  keys Down Down Return
+  pick_rate "$main_id" 390 $((area_y + 98)) "$rate_added"
   keys shift+Tab
   type_text "200"
   expect_calculation "200" "32,00" "$rate_added" "232,00"
