@@ -783,14 +783,32 @@ menu_choose() {
   click "$id" 30 "$y"
 }
 
+# Controls the tour points at more than once, at their place in the main window's design
+# area (for click_area and hover_area) and in the compact window.
+readonly at_rate_box="390 98"      # cmbSteuer
+readonly at_rate_caption="325 98"  # Label5, a link to the settings
+readonly at_vat_amount="380 167"   # lblZafoAnteil, a copy button
+readonly compact_rate_box="70 53"  # cmbSteuer
+readonly compact_net_copy="212 19" # the copy icons beside the three amounts
+readonly compact_vat_copy="212 51"
+readonly compact_gross_copy="212 83"
+
 click_area() { click "$main_id" "$1" $((area_y + $2)); }
 
-# pick_rate ID X Y RATE: opens the rate box at X, Y of window ID and picks its row RATE by
-# the row's text, as a keyboard user does in the open list: typing the text highlights
-# the row that starts with it, Return takes it. The list must be open first: typed into
-# the closed box, the text would be a typed rate, not a picked row.
+hover_area() {
+  xdotool mousemove --window "$main_id" "$1" $((area_y + $2)) >/dev/null 2>&1
+  sleep 0.1
+  xdotool mousemove_relative 1 0 >/dev/null 2>&1
+}
+
+# pick_rate ID X Y RATE: opens the rate box at X, Y of window ID (ID AREA: of the main
+# window's design area) and picks its row RATE by the row's text, as a keyboard user does
+# in the open list: typing the text highlights the row that starts with it, Return takes
+# it. The list must be open first: typed into the closed box, the text would be a typed
+# rate, not a picked row.
 pick_rate() {
   local id=$1 x=$2 y=$3 rate=$4 before list=""
+  [ "$id" = AREA ] && { id=$main_id; y=$((area_y + y)); }
   before=$(visible_ids)
   click "$id" "$x" "$y"
   for _ in $(seq 1 30); do
@@ -802,11 +820,6 @@ pick_rate() {
   type_text "$rate"
   keys Return
   wait_gone 5 "$list" || { fail "the rate box's list did not close on Return"; return 1; }
-}
-hover_area() {
-  xdotool mousemove --window "$main_id" "$1" $((area_y + $2)) >/dev/null 2>&1
-  sleep 0.1
-  xdotool mousemove_relative 1 0 >/dev/null 2>&1
 }
 
 readonly crlf=$'\r\n'
@@ -831,10 +844,11 @@ new_calculation() { toolbar_press tbNeu; }
 # They are clicked from the lowest up, so that none moves up under the pointer; where
 # there is no note, the click meets a panel, which takes no action.
 readonly header_colour=4682B4
+net_header_colour() { pixel "$main_id" 200 $((area_y + 30)); }
 clear_notes() {
   local colour k
   for _ in $(seq 1 6); do
-    colour=$(pixel "$main_id" 200 $((area_y + 30)))
+    colour=$(net_header_colour)
     [ "$colour" = "$header_colour" ] && return 0
     sleep 1.1 # a note still sliding in
     for k in 3 2 1 0; do
@@ -1022,16 +1036,16 @@ step_copies() {
   clear_notes
   copy_entry "Nettobetrag kopieren" "250"
   sleep 1.2
-  colour=$(pixel "$main_id" 200 $((area_y + 30)))
+  colour=$(net_header_colour)
   [ "$colour" != "$header_colour" ] || fail "no note over the net panel after a copy"
   click_area 200 50
   sleep 1.2
-  colour=$(pixel "$main_id" 200 $((area_y + 30)))
+  colour=$(net_header_colour)
   [ "$colour" = "$header_colour" ] || fail "the note stayed after a click on it (pixel $colour)"
   copy_entry "Zafo.-Anteil kopieren" "47,50"
   copy_entry "Bruttobetrag kopieren" "297,50"
   clear_clipboard
-  click_area 380 167
+  click_area $at_vat_amount
   expect_clipboard "a click on the VAT amount" "47,50"
   sleep 1.2
   shot_around main-notes "$main_id" 20
@@ -1073,12 +1087,12 @@ step_typed_rate() {
 
 # Hovering the VAT amount shows its tooltip panel; the rate caption turns into a link.
 step_tooltips() {
-  hover_area 380 167
+  hover_area $at_vat_amount
   sleep 1
   shot_around main-vat-tooltip "$main_id" 200
   park_pointer
   sleep 0.5
-  hover_area 325 98
+  hover_area $at_rate_caption
   sleep 1
   shot_around main-rate-link "$main_id" 60
   park_pointer
@@ -1097,25 +1111,25 @@ step_compact() {
   shot compact "$id"
   focus "$id"
   clear_clipboard
-  click "$id" 212 19
+  click "$id" $compact_net_copy
   # The texts travel as the user saw them.
   expect_clipboard "compact: net copy icon" "100"
   clear_clipboard
-  click "$id" 212 51
+  click "$id" $compact_vat_copy
   expect_clipboard "compact: VAT copy icon" "19,00"
   clear_clipboard
-  click "$id" 212 83
+  click "$id" $compact_gross_copy
   expect_clipboard "compact: gross copy icon" "119,00"
   # Another rate, then a net amount typed in the compact window.
-  pick_rate "$id" 70 53 "$rate_other"
+  pick_rate "$id" $compact_rate_box "$rate_other"
   click "$id" 142 20
   keys ctrl+a
   type_text "40"
   keys Tab
   clear_clipboard
-  click "$id" 212 83
+  click "$id" $compact_gross_copy
   expect_clipboard "compact: 40 at $rate_other %, gross" "42,80"
-  xdotool mousemove --window "$id" 212 19 >/dev/null 2>&1
+  xdotool mousemove --window "$id" $compact_net_copy >/dev/null 2>&1
   sleep 1
   shot_around compact-tooltip "$id" 120
   park_pointer
@@ -1130,13 +1144,13 @@ step_compact() {
   # A new calculation there, then the amounts that go back to the main window.
   click "$id" 28 89
   clear_clipboard
-  click "$id" 212 83
+  click "$id" $compact_gross_copy
   expect_clipboard "compact: gross after a new calculation" ""
   type_text "50"
   keys Tab
   # That rate again: the amounts follow it from the net field typed into, and go back to
   # the main window with it.
-  pick_rate "$id" 70 53 "$rate_other"
+  pick_rate "$id" $compact_rate_box "$rate_other"
   close_box "$id"
   wait_gone 5 "$id" || { fail "the compact window did not close"; return 1; }
   wait_visible 5 "$main_id" || { fail "the main window did not come back"; return 1; }
@@ -1179,7 +1193,7 @@ step_settings() {
   [ "$(setting settZafoSatz)" = "$rates_after_adding" ] ||
     fail "after the settings window, settZafoSatz is \"$(setting settZafoSatz)\", not \"$rates_after_adding\""
   # The rebuilt rate box has the new rate as a row.
-  pick_rate "$main_id" 390 $((area_y + 98)) "$rate_added"
+  pick_rate AREA $at_rate_box "$rate_added"
   keys shift+Tab ctrl+a
   type_text "100"
   expect_calculation "100" "16,00" "$rate_added" "116,00"
@@ -1188,7 +1202,7 @@ step_settings() {
 # The rate caption opens the settings window as well.
 step_settings_link() {
   local id
-  click_area 325 98
+  click_area $at_rate_caption
   id=$(other_window 10 "$title_settings") || { fail "the rate caption opened no settings window"; return 1; }
   shot settings-from-rate-caption "$id"
   close_box "$id"
@@ -1371,7 +1385,7 @@ step_second_start() {
   start_program 2 || { fatal=1; return 1; }
   shot main-second-start "$main_id"
   find_toolbar || return 1
-  pick_rate "$main_id" 390 $((area_y + 98)) "$rate_added"
+  pick_rate AREA $at_rate_box "$rate_added"
   keys shift+Tab
   type_text "200"
   expect_calculation "200" "32,00" "$rate_added" "232,00"
