@@ -72,6 +72,35 @@ ino_t inodeOf(const QString& path) {
 
 const QString writerProgram = QStringLiteral(ZAFO_BINARY_DIR "/bin/zafo_settings_writer");
 
+// Runs the writer program with writerArguments under strace, which gets traceArguments
+// (which calls to trace, record or make fail); output holds the writer's printed lines.
+struct TracedRun {
+  bool finished = false;
+  int exitCode = -1;
+  QByteArray errors;
+  QStringList output;
+};
+TracedRun runWriterTraced(const QStringList& traceArguments, const QStringList& writerArguments) {
+  TracedRun run;
+  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+  if (strace.isEmpty()) {
+    run.errors = "strace is missing (./zafo test installs it)";
+    return run;
+  }
+  QProcess child;
+  // LeakSanitizer cannot stop a process that strace already traces.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("ASAN_OPTIONS",
+                     environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+  child.setProcessEnvironment(environment);
+  child.start(strace, traceArguments + QStringList{writerProgram} + writerArguments);
+  run.finished = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit;
+  run.exitCode = child.exitCode();
+  run.errors = child.readAllStandardError();
+  run.output = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  return run;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Entries)
@@ -525,6 +554,31 @@ class TestGraffitiSettings : public QObject {
     QVERIFY(reports.lines.isEmpty());
   }
 
+  // A settings file that cannot be deleted makes Erase with deletion throw and leaves the
+  // table as it was. The deletion fails for every user, root too, because the tracer makes
+  // every unlink of that file fail.
+  void aFailedDeletionLeavesTheTableAsItWas() {
+    QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
+    {
+      GraffitiSettings store{QFileInfo(settingsPath())};
+      GraffitiSettings::SaveBatch batch(store);
+      store.SetValue("Name", "Zafo");
+      store.SetValue("settZafoSatz", "16;5");
+    }
+    const QByteArray before = ZafoTest::ReadFile(settingsPath());
+    const TracedRun run =
+        runWriterTraced({"-f", "-qq", "-o", "/dev/null", "-P", settingsPath(), "-e",
+                         "trace=unlink,unlinkat", "-e", "inject=unlink,unlinkat:error=EPERM"},
+                        {"--erase", settingsPath()});
+    QVERIFY2(run.finished && run.exitCode == 0, run.errors.constData());
+    QCOMPARE(run.output.size(), 4);
+    QVERIFY2(run.output[0].startsWith("Erase failed: Could Not Delete Settings File: " +
+                                      QDir::toNativeSeparators(settingsPath()) + "\\r\\n\\r\\n"),
+             qPrintable(run.output[0]));
+    QCOMPARE(run.output.mid(1), (QStringList{"Name=Zafo", "settZafoSatz=16;5", "done"}));
+    QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
+  }
+
   void constructorsNameTheirFile() {
     GraffitiSettings::SetDefaultFolder(path("config"));
     {
@@ -759,8 +813,6 @@ class TestGraffitiSettings : public QObject {
   void theRenameCompletesTheSave() {
     QFETCH(bool, renameFails);
     QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    QVERIFY2(!strace.isEmpty(), "strace is missing (./zafo test installs it)");
     {
       GraffitiSettings store{QFileInfo(settingsPath())};
       store.SetValue("Name", "Zafo");
@@ -774,20 +826,10 @@ class TestGraffitiSettings : public QObject {
     if (renameFails)
       arguments << "-e"
                 << "inject=rename,renameat,renameat2:error=EIO";
-    arguments << writerProgram << "--save" << settingsPath() << "settNetto"
-              << "False";
-    QProcess child;
-    // LeakSanitizer cannot stop a process that strace already traces.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ASAN_OPTIONS",
-                       environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(environment);
-    child.start(strace, arguments);
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
-    const QStringList output =
-        QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const TracedRun run =
+        runWriterTraced(arguments, {"--save", settingsPath(), "settNetto", "False"});
+    QVERIFY2(run.finished && run.exitCode == 0, run.errors.constData());
+    const QStringList& output = run.output;
     const QStringList calls = QString::fromUtf8(ZafoTest::ReadFile(trace)).split('\n');
     QVERIFY(QFile::remove(trace));
 
