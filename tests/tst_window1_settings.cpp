@@ -313,6 +313,57 @@ class TestWindow1Settings : public QObject {
     QVERIFY(QDir().rmdir(file));
   }
 
+  // A damaged settings file shows one box at the opening; it is kept as "<file>.bad" and
+  // replaced by one with the defaults, which the program runs on.
+  void anOpeningShowsOneBoxPerFailure_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<unsigned>("keptType");  // of "<file>.bad"
+    // clang-format off
+    QTest::newRow("damaged small file") << "damaged" << "Could Not Load" << unsigned(S_IFREG);
+    QTest::newRow("a byte above the cap") << "above the cap" << "Could Not Load" << unsigned(S_IFREG);
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "Could Not Load" << unsigned(S_IFLNK);
+    QTest::newRow("FIFO") << "fifo" << "Could Not Load" << unsigned(S_IFIFO);
+    // clang-format on
+  }
+  void anOpeningShowsOneBoxPerFailure() {
+    QFETCH(QString, kind);
+    QFETCH(QString, failure);
+    QFETCH(unsigned, keptType);
+    const QString opened = file;
+    QFile::remove(file);
+    QFile::remove(file + ".bad");
+    if (kind == "damaged") {
+      QVERIFY(ZafoTest::WriteFile(file, "<settings><setting namestring=\"Name\" valu"));
+    } else if (kind == "above the cap") {
+      const QByteArray head = "<settings><setting namestring=\"Name\" valuestring=\"";
+      const QByteArray tail = "\"/></settings>";
+      QVERIFY(ZafoTest::WriteFile(
+          file, head + QByteArray((4 << 20) + 1 - head.size() - tail.size(), 'x') + tail));
+    } else if (kind == "link to /dev/zero") {
+      QVERIFY(QFile::link("/dev/zero", file));
+    } else {
+      QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    }
+    ::App* a = Zafo::App();
+    scramble(a);
+    ZafoTest::shownMessages().clear();
+
+    auto next = nextRun();
+    QCOMPARE(ZafoTest::shownMessages().size(), 1);
+    const QString box = ZafoTest::shownMessages().takeFirst();
+    QVERIFY2(box.startsWith("Fehler mit den Settings.\r\n\r\n" + failure +
+                            " XML File: " + QDir::toNativeSeparators(opened) + "\r\n\r\nError: "),
+             qPrintable(box));
+    QCOMPARE(a->settZafoSatz, QStringLiteral("19;7"));
+    QVERIFY(a->settNetto);
+    QCOMPARE(next->cmbSteuer()->currentText(), QStringLiteral("19"));
+    QCOMPARE(ZafoTest::FileType(file + ".bad", false), keptType);
+    QCOMPARE(ZafoTest::FileType(file, false), unsigned(S_IFREG));
+    QCOMPARE(ZafoTest::SettingsValue(file, "settZafoSatz"), QStringLiteral("19;7"));
+    QFile::remove(file + ".bad");
+  }
+
   void deletionRemovesTheFileAfterWritingIt() {
     ::App* a = Zafo::App();
     a->settLoeschen = true;

@@ -3,13 +3,16 @@
 // rating is set, each message box text as "box: ...", and the exit code at the end.
 //
 //   zafo_quit_flow [unwritable] [hidden] [signal-while-closing] [session-end] [commit-data]
+//                  [settings-fifo]
 //
 // unwritable: the settings file is replaced by a folder before "ready", so the save at
 // quit fails. hidden: the main window is hidden before "ready" (as while the compact
-// window is shown). signal-while-closing: a second SIGTERM arrives while the main window
-// closes. session-end: the desktop session ends (the application gets Qt's quit request).
-// commit-data: the session manager asks the application to save its data before the
-// session ends (Qt's commitDataRequest with the application's session manager).
+// window is shown). signal-while-closing: a second SIGTERM arrives while the main
+// window closes. session-end: the desktop session ends (the application gets Qt's quit
+// request). commit-data: the session manager asks the application to save its data before
+// the session ends (Qt's commitDataRequest with the application's session manager).
+// settings-fifo: the test has put a FIFO in the settings file's place; the program starts
+// on the defaults, and the random rating prompt never shows.
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,7 @@
 #include "calculator/Window1.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/Random.h"
 
 namespace {
 
@@ -87,6 +91,8 @@ int main(int argc, char** argv) {
     std::printf("box: %s\n", qPrintable(QString(m).replace(QLatin1Char('\n'), ' ')));
     std::fflush(stdout);
   });
+  // The rating prompt at start shows only when the draw is 5.
+  Zafo::SetRandomHook([](int low, int) { return low; });
   const int exitCode = Zafo::RunMainSequence([] {
     Zafo::Window1();
     QTimer::singleShot(100, [] { rateFourStars(); });
