@@ -110,12 +110,15 @@ class TestQuitSignals : public QObject {
   }
 
   // The save at a signal or at the session's end fails: no box waits for an answer that
-  // never comes; the failure is in the debug log and the program still ends with 0.
+  // never comes; the failure is in the debug log, once for the whole quit, and the program
+  // still ends with 0. With the settings window open, the quit closes it first, and each of
+  // its pages saves too.
   void aFailedSaveNobodyAnswersGoesToTheLog_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QStringList>("options");
     // clang-format off
     QTest::newRow("SIGTERM") << int(SIGTERM) << QStringList{"unwritable"};
+    QTest::newRow("SIGTERM, settings window open") << int(SIGTERM) << QStringList{"unwritable", "settings-open"};
     QTest::newRow("session end") << 0 << QStringList{"unwritable", "session-end"};
     QTest::newRow("session's request to save") << 0 << QStringList{"unwritable", "commit-data"};
     // clang-format on
@@ -129,7 +132,7 @@ class TestQuitSignals : public QObject {
     QCOMPARE(r.status, QProcess::NormalExit);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(!r.afterReady.contains("box:"), qPrintable(r.output));
-    QVERIFY2(r.afterReady.contains("Fehler mit den Settings."), qPrintable(r.output));
+    QVERIFY2(r.afterReady.count("Fehler mit den Settings.") == 1, qPrintable(r.output));
   }
 
   // A FIFO in the settings file's place never blocks the start: the window opens on the
