@@ -25,6 +25,7 @@
 #include "settings/conEinstellungen3.h"
 #include "settings/conEinstellungen4.h"
 #include "settings/frmEinstellungen.h"
+#include "support/Files.h"
 #include "support/SettingsFile.h"
 #include "testmain.h"
 
@@ -267,6 +268,26 @@ class TestSettingsDialog : public QObject {
     QTRY_VERIFY(!w);
     app->settBewertungszufall = true;
     app->FarbeSteuerText = 0;
+  }
+
+  // One close saves once per page; a settings file that cannot be written shows its failure
+  // in one box. The next close is another action and shows it again.
+  void oneCloseShowsAFailedSaveOnce() {
+    const QString file = GraffitiSettings::DefaultFile().absoluteFilePath();
+    const QByteArray before = ZafoTest::ReadFile(file);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));  // a folder in the settings file's place
+    for (int close = 1; close <= 2; ++close) {
+      open()->reject();
+      QCOMPARE(ZafoTest::shownMessages().size(), close);
+      QVERIFY2(ZafoTest::shownMessages().last().startsWith(
+                   "Fehler mit den Settings.\r\n\r\nCould Not Save XML File: " +
+                   QDir::toNativeSeparators(file) + "\r\n\r\nError: "),
+               qPrintable(ZafoTest::shownMessages().last()));
+    }
+    ZafoTest::shownMessages().clear();
+    QVERIFY(QDir().rmdir(file));
+    QVERIFY(ZafoTest::WriteFile(file, before));
   }
 
   // The accordion follows the window's size and the scroll bar keeps to its right edge;

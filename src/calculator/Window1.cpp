@@ -414,16 +414,21 @@ void Window1::Event_Opening() {
   // 2 Settings store. Its constructor names the file and loads it once, silently; the
   // second load reports through the handlers.
   mySettings = std::make_unique<GraffitiSettings>();
-  mySettings->Error = [this](GraffitiSettings* store, const QString& message) {
-    SettingsError(store, message);
-  };
-  mySettings->Log = [this](GraffitiSettings* store, const QString& message) {
-    SettingsLog(store, message);
-  };
-  mySettings->AlwaysSave = true;
-  mySettings->Load();
-  mySettings->Operator_LookupAssign(QStringLiteral("Name"), QStringLiteral("Zafo"));
-  SettingsLaden();
+  {
+    // The load and the saves that follow are one action: a settings folder that cannot be
+    // written shows its failure once.
+    SettingsAction action(this);
+    mySettings->Error = [this](GraffitiSettings* store, const QString& message) {
+      SettingsError(store, message);
+    };
+    mySettings->Log = [this](GraffitiSettings* store, const QString& message) {
+      SettingsLog(store, message);
+    };
+    mySettings->AlwaysSave = true;
+    mySettings->Load();
+    mySettings->Operator_LookupAssign(QStringLiteral("Name"), QStringLiteral("Zafo"));
+    SettingsLaden();
+  }
 
   // 3 Update check
   if (a.settAutoUpdate)
@@ -474,7 +479,21 @@ void Window1::SettingsLaden() { Zafo::LoadStoredSettings(store()); }
 void Window1::SettingsSpeichern() { Zafo::SaveStoredSettings(store()); }
 
 void Window1::SettingsError(GraffitiSettings*, const QString& message) {
+  if (settingsActionDepth_ > 0 || Zafo::WindowRegistry::ShuttingDown()) {
+    if (settingsFailuresShown_.contains(message)) return;
+    settingsFailuresShown_.insert(message);
+  }
   Zafo::MsgBox(QStringLiteral("Fehler mit den Settings.\r\n\r\n") + message);
+}
+
+Window1::SettingsAction::SettingsAction(::Window1* window) : window_(window) {
+  if (window_) ++window_->settingsActionDepth_;
+}
+
+Window1::SettingsAction::~SettingsAction() {
+  if (!window_ || --window_->settingsActionDepth_ > 0) return;
+  // The quit stays one action until the program ends.
+  if (!Zafo::WindowRegistry::ShuttingDown()) window_->settingsFailuresShown_.clear();
 }
 
 void Window1::SettingsLog(GraffitiSettings*, const QString& message) {
