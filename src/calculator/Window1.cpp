@@ -23,6 +23,7 @@
 #include "platform/pack/GraffitiRating.h"
 #include "platform/pack/GraffitiTooltip.h"
 #include "platform/pack/GraffitiWindowNotifier.h"
+#include "platform/pack/PackStyle.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowPlacement.h"
@@ -231,20 +232,7 @@ void Window1::_CreateControls0() {
   // 22 GraffitiRating1
   auto* rating =
       controls_.Add<GraffitiRating>("GraffitiRating1", area_, {562, 230, 100, 32}, area_);
-  rating->SetTextFont(QStringLiteral("System"));
-  rating->SetTextSize(14);
-  rating->SetIconColor(0xFFFC79);
-  rating->SetIconBorder(0x898989);
-  rating->SetIconBackground(0xE1E1E1);
-  rating->SetBorderColor(0xC8C8C8);
-  rating->SetBackgroundColor(0xFFFFFF);
-  rating->SetTextColor(0x000000);
-  rating->SetCaption(QStringLiteral("Bewerten"));
-  rating->SetValueFormat(QStringLiteral("%1 Sterne"));
-  rating->SetValue(GraffitiRating::NotRated);
-  rating->SetView(0);
-  rating->SetStyle(0);
-  rating->setFocusPolicy(Qt::NoFocus);
+  Zafo::Pack::StarRatingStyle(rating);
   connect(rating, &GraffitiRating::ValueChange, this,
           [this](GraffitiRating* r) { GraffitiRating1_ValueChange(r); });
   connect(rating, &GraffitiRating::Closing, this,

@@ -126,6 +126,7 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
   virtual void tooltipController_ItemHidden(GraffitiTooltip* tooltips, GraffitiTooltipItem* item);
   virtual void GraffitiRating1_ValueChange(GraffitiRating* rating);
   virtual void GraffitiRating1_Closing(GraffitiRating* rating);
+  // Kept as entry points of the window's interface, bound to the notifier; they do nothing.
   virtual void controller_NoteShown(GraffitiWindowNotifier* notifier, GraffitiNote* note);
   virtual void controller_NoteHidden(GraffitiWindowNotifier* notifier, GraffitiNote* note);
   virtual void controller_NotePressed(GraffitiWindowNotifier* notifier, GraffitiNote* note);
@@ -155,6 +156,7 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
   // first paint, and Timer1 polls for the answer.
   virtual void Updatecheck();
 
+  // Kept as an entry point of the window's interface; nothing in the program calls it.
   bool IsEventImplemented(const QString& eventName) const;
 
  protected:

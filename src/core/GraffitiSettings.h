@@ -162,7 +162,8 @@ class GraffitiSettings {
   // stands for the batch's pending save.
   void Save();
 
-  // Whether a handler is attached to the notification "Error" or "Log".
+  // Whether a handler is attached to the notification "Error" or "Log". Kept as an entry
+  // point of the store's interface; nothing in the program calls it.
   bool IsEventImplemented(const QString& eventName) const;
 
   // Saves that changes would run between BeginBatch and the matching EndBatch are run once,
