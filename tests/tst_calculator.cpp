@@ -1,13 +1,19 @@
 // The calculation both calculator windows share, run in each: the main window and the
 // compact window take the same tables, the window being a column. Typing net or gross,
-// typed and picked rates, the settings dialog's new list and the hand-over between the
-// windows; the main window's copied calculation then names the rate shown.
+// edits by the pointer and the menus, typed and picked rates, the settings dialog's new
+// list and the hand-over between the windows; the main window's copied calculation then
+// names the rate shown.
+#include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QtTest>
 
 #include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
 #include "calculator/frmKlein.h"
@@ -47,6 +53,77 @@ void clearFields(const Calculator& c, int row) {
   c.gross->clear();
   c.vat->setText(QStringLiteral("0,00"));
   c.rate->setCurrentIndex(row);
+}
+
+// A menu entry's caption without its mnemonic and shortcut: "Einf&ügen\tStrg+V" is
+// "Einfügen".
+QString caption(const QAction* a) {
+  return a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+// The user opens the field's context menu with the pointer and clicks the entry with that
+// caption.
+void chooseInContextMenu(QLineEdit* field, const QString& entry) {
+  const QPoint at = field->rect().center();
+  QContextMenuEvent open(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+  QApplication::sendEvent(field, &open);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QAction* chosen = nullptr;
+  for (QAction* a : menu->actions())
+    if (caption(a) == entry) chosen = a;
+  QVERIFY2(chosen && chosen->isEnabled(), qPrintable(entry));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+// The user chooses the Edit menu's item of that name with the pointer. A window without a
+// menu bar of its own (the compact window) gets the item as a menu bar shared by all
+// windows gives it.
+void chooseInEditMenu(QWidget* window, const QString& itemName) {
+  auto* bar = qobject_cast<::MainMenuBar*>(window->findChild<QMenuBar*>());
+  if (!bar) {
+    auto* shared = qobject_cast<::MainMenuBar*>(Zafo::App()->MenuBar.data());
+    QVERIFY(shared);
+    QAction* item = shared->ItemByName(itemName);
+    QVERIFY(item);
+    item->trigger();
+    return;
+  }
+  QMenu* edit = bar->MenuByName(QStringLiteral("EditMenu"));
+  QAction* item = bar->ItemByName(itemName);
+  QVERIFY(edit && item);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+  QTRY_VERIFY(edit->isVisible());
+  QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(item).center());
+  QTRY_VERIFY(!edit->isVisible());
+}
+
+// A point past the end of the field's text as the user sees it (a line edit places its
+// text as it paints), where a click or a drop puts the cursor.
+QPoint endOf(QWidget* field) {
+  field->repaint();
+  return {field->width() - 4, field->height() / 2};
+}
+
+// The user drags text from elsewhere and drops it at the end of the field.
+void dropAtTheEnd(QWidget* field, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint at = endOf(field);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(field, &enter);
+  QVERIFY(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(field, &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(field, &drop);
+  QVERIFY(drop.isAccepted());
+}
+
+void sendKey(QWidget* target, QEvent::Type type, Qt::Key key, const QString& text) {
+  QKeyEvent e(type, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &e);
 }
 
 }  // namespace
@@ -272,6 +349,157 @@ class TestCalculator : public QObject {
                                                       "% Zafo.)\r\n" + gross + " (Brutto)"});
     clearFields(controlsOf(main), 0);
     main->cmbSteuer()->setEditText(QStringLiteral("19"));
+    main->SetTypedLast(Zafo::AmountSource::Net);
+  }
+  // Every change of an amount field's text by the user computes as a key release there
+  // would and makes that field the one typed into last: by the pointer, through the
+  // field's context menu or the Edit menu, by a drop. Only a key release plays the key
+  // sound, once, and a key computes once, when it is released. The start: a text typed
+  // key by key at the rate 19; the copied calculation then holds what is shown.
+  void everyUserEditComputes_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<QString>("gross");
+    // clang-format off
+    QTest::newRow("main: net, context menu paste") << "main" << "net" << "context: paste" << "200" << "38,00" << "238,00";
+    QTest::newRow("main: net, Edit menu paste") << "main" << "net" << "Edit: paste" << "200" << "38,00" << "238,00";
+    QTest::newRow("main: net, cut") << "main" << "net" << "Edit: cut" << "100" << "19,00" << "119,00";
+    QTest::newRow("main: net, delete") << "main" << "net" << "context: delete" << "100" << "19,00" << "119,00";
+    QTest::newRow("main: net, undo") << "main" << "net" << "Edit: undo" << "100" << "19,00" << "119,00";
+    QTest::newRow("main: net, redo") << "main" << "net" << "context: redo" << "2100" << "399,00" << "2.499,00";
+    QTest::newRow("main: net, middle-click paste") << "main" << "net" << "middle-click" << "1000" << "190,00" << "1.190,00";
+    QTest::newRow("main: net, drop") << "main" << "net" << "drop" << "1000" << "190,00" << "1.190,00";
+    QTest::newRow("main: net, key") << "main" << "net" << "key" << "1000" << "190,00" << "1.190,00";
+    QTest::newRow("main: net, key, focus gone before its release") << "main" << "net" << "key, focus moves" << "1.000,00" << "190,00" << "1.190,00";
+    QTest::newRow("main: gross, context menu paste") << "main" << "gross" << "context: paste" << "168,07" << "31,93" << "200";
+    QTest::newRow("main: gross, Edit menu paste") << "main" << "gross" << "Edit: paste" << "168,07" << "31,93" << "200";
+    QTest::newRow("main: gross, cut") << "main" << "gross" << "Edit: cut" << "84,03" << "15,97" << "100";
+    QTest::newRow("main: gross, delete") << "main" << "gross" << "context: delete" << "84,03" << "15,97" << "100";
+    QTest::newRow("main: gross, undo") << "main" << "gross" << "Edit: undo" << "84,03" << "15,97" << "100";
+    QTest::newRow("main: gross, redo") << "main" << "gross" << "context: redo" << "1.764,71" << "335,29" << "2100";
+    QTest::newRow("main: gross, middle-click paste") << "main" << "gross" << "middle-click" << "840,34" << "159,66" << "1000";
+    QTest::newRow("main: gross, drop") << "main" << "gross" << "drop" << "840,34" << "159,66" << "1000";
+    QTest::newRow("main: gross, key") << "main" << "gross" << "key" << "840,34" << "159,66" << "1000";
+    QTest::newRow("compact: net, context menu paste") << "compact" << "net" << "context: paste" << "200" << "38,00" << "238,00";
+    QTest::newRow("compact: net, Edit menu paste") << "compact" << "net" << "Edit: paste" << "200" << "38,00" << "238,00";
+    QTest::newRow("compact: net, cut") << "compact" << "net" << "Edit: cut" << "100" << "19,00" << "119,00";
+    QTest::newRow("compact: net, delete") << "compact" << "net" << "context: delete" << "100" << "19,00" << "119,00";
+    QTest::newRow("compact: net, undo") << "compact" << "net" << "Edit: undo" << "100" << "19,00" << "119,00";
+    QTest::newRow("compact: net, redo") << "compact" << "net" << "context: redo" << "2100" << "399,00" << "2.499,00";
+    QTest::newRow("compact: net, middle-click paste") << "compact" << "net" << "middle-click" << "1000" << "190,00" << "1.190,00";
+    QTest::newRow("compact: net, drop") << "compact" << "net" << "drop" << "1000" << "190,00" << "1.190,00";
+    QTest::newRow("compact: net, key") << "compact" << "net" << "key" << "1000" << "190,00" << "1.190,00";
+    QTest::newRow("compact: gross, context menu paste") << "compact" << "gross" << "context: paste" << "168,07" << "31,93" << "200";
+    QTest::newRow("compact: gross, Edit menu paste") << "compact" << "gross" << "Edit: paste" << "168,07" << "31,93" << "200";
+    QTest::newRow("compact: gross, cut") << "compact" << "gross" << "Edit: cut" << "84,03" << "15,97" << "100";
+    QTest::newRow("compact: gross, delete") << "compact" << "gross" << "context: delete" << "84,03" << "15,97" << "100";
+    QTest::newRow("compact: gross, undo") << "compact" << "gross" << "Edit: undo" << "84,03" << "15,97" << "100";
+    QTest::newRow("compact: gross, redo") << "compact" << "gross" << "context: redo" << "1.764,71" << "335,29" << "2100";
+    QTest::newRow("compact: gross, middle-click paste") << "compact" << "gross" << "middle-click" << "840,34" << "159,66" << "1000";
+    QTest::newRow("compact: gross, drop") << "compact" << "gross" << "drop" << "840,34" << "159,66" << "1000";
+    QTest::newRow("compact: gross, key") << "compact" << "gross" << "key" << "840,34" << "159,66" << "1000";
+    QTest::newRow("compact: gross, key, focus gone before its release") << "compact" << "gross" << "key, focus moves" << "840,34" << "159,66" << "1.000,00";
+    // clang-format on
+  }
+  void everyUserEditComputes() {
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, action);
+    QFETCH(QString, net);
+    QFETCH(QString, vat);
+    QFETCH(QString, gross);
+    if (action == "middle-click" && !QGuiApplication::clipboard()->supportsSelection())
+      QSKIP("this platform has no selection to paste");
+    Calculator c{};
+    open(window, true, &c);
+    if (QTest::currentTestFailed()) return;
+    clearFields(c, 0);
+    Zafo::TextField* edited = field == "net" ? c.net : c.gross;
+    Zafo::TextField* other = field == "net" ? c.gross : c.net;
+    auto* handlers = dynamic_cast<Zafo::AmountFieldHandlers*>(c.window);
+    QVERIFY(handlers);
+    edited->setFocus(Qt::OtherFocusReason);
+    // The start, typed key by key; the amounts it gives differ from every row's result.
+    const QString verb = action.section(QLatin1String(": "), -1);
+    if (verb == "cut" || verb == "delete") {
+      QTest::keyClicks(edited, "1000");
+      edited->setSelection(3, 1);  // the last digit
+    } else if (verb == "undo" || verb == "redo") {
+      QTest::keyClicks(edited, "100");
+      QTest::keyClick(edited, Qt::Key_Home);
+      QTest::keyClicks(edited, "2");  // 2100, undone as one step
+      if (verb == "redo") QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(edited, "100");
+    }
+    handlers->SetTypedLast(field == "net" ? Zafo::AmountSource::Gross : Zafo::AmountSource::Net);
+    QGuiApplication::clipboard()->setText(QStringLiteral("200"));
+    ZafoTest::playedSounds().clear();
+    Zafo::App()->settSoundTippen = true;
+    const auto soundOff = qScopeGuard([] { Zafo::App()->settSoundTippen = false; });
+
+    const QString before = other->text();
+    if (action == "context: paste") {
+      chooseInContextMenu(edited, QString::fromUtf8("Alles auswählen"));
+      chooseInContextMenu(edited, QString::fromUtf8("Einfügen"));
+    } else if (action == "Edit: paste") {
+      chooseInEditMenu(c.window, QStringLiteral("EditSelectAll"));
+      chooseInEditMenu(c.window, QStringLiteral("EditPaste"));
+    } else if (action == "Edit: cut") {
+      chooseInEditMenu(c.window, QStringLiteral("EditCut"));
+    } else if (action == "context: delete") {
+      chooseInContextMenu(edited, QString::fromUtf8("Löschen"));
+    } else if (action == "Edit: undo") {
+      chooseInEditMenu(c.window, QStringLiteral("EditUndo"));
+    } else if (action == "context: redo") {
+      chooseInContextMenu(edited, QString::fromUtf8("Wiederherstellen"));
+    } else if (action == "middle-click") {
+      QGuiApplication::clipboard()->setText(QStringLiteral("0"), QClipboard::Selection);
+      QTest::mouseClick(edited, Qt::MiddleButton, {}, endOf(edited));
+    } else if (action == "drop") {
+      dropAtTheEnd(edited, QStringLiteral("0"));
+    } else {
+      // A key: its press changes the text, its release computes and sounds, once.
+      edited->end(false);
+      sendKey(edited, QEvent::KeyPress, Qt::Key_0, QStringLiteral("0"));
+      QCOMPARE(other->text(), before);
+      QVERIFY(ZafoTest::playedSounds().isEmpty());
+      if (action == "key, focus moves") {
+        // The pointer moves the focus on before the key is released, so the release goes
+        // elsewhere: the change is computed as the field is left (and then reformatted).
+        c.rate->setFocus(Qt::MouseFocusReason);
+      } else {
+        sendKey(edited, QEvent::KeyRelease, Qt::Key_0, QStringLiteral("0"));
+        QCOMPARE(ZafoTest::playedSounds().size(), 1);
+        ZafoTest::playedSounds().clear();
+      }
+    }
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(c.net->text(), net);
+    QCOMPARE(c.vat->text(), vat);
+    QCOMPARE(c.gross->text(), gross);
+    QVERIFY(ZafoTest::playedSounds().isEmpty());
+    QCOMPARE(handlers->TypedLast(),
+             field == "net" ? Zafo::AmountSource::Net : Zafo::AmountSource::Gross);
+    if (action == "context: paste") {
+      const QString out = QStringLiteral(ZAFO_BINARY_DIR "/screenshots");
+      QDir().mkpath(out);
+      QVERIFY(c.window->grab().save(out + "/" + window + "_window_after_paste_" + field + ".png"));
+    }
+
+    if (window == "compact") {
+      // The compact window hands the amounts back as they are.
+      QVERIFY(c.window->close());
+      QVERIFY(main->isVisible());
+    }
+    ZafoTest::clipboardWrites().clear();
+    chooseInMainToolbar(main->Toolbar11()->tbKopieren, "Berechnung kopieren");
+    QCOMPARE(ZafoTest::clipboardWrites(),
+             QStringList{net + " (Netto)\r\n" + vat + " (19% Zafo.)\r\n" + gross + " (Brutto)"});
+    clearFields(controlsOf(main), 0);
     main->SetTypedLast(Zafo::AmountSource::Net);
   }
 };

@@ -37,21 +37,32 @@ void ShowRate(ComboBox* box, const QString& rateText) {
   if (box->currentText() != rateText) box->setEditText(rateText);
 }
 
-void AmountFieldHandlers::txtNetto_KeyUp(TextField* field, const QString&) {
+void AmountFieldHandlers::NetToGrossFrom(TextField* field) {
   const CalculatorControls c = Calculator();
   const AmountResult result = NetToGross(field->text(), c.rate->currentText());
   c.gross->setText(result.other);
   c.vat->setText(result.vat);
-  PlayKeySound();
 }
 
-void AmountFieldHandlers::txtBrutto_KeyUp(TextField* field, const QString&) {
+void AmountFieldHandlers::GrossToNetFrom(TextField* field) {
   const CalculatorControls c = Calculator();
   const AmountResult result = GrossToNet(field->text(), c.rate->currentText());
   c.vat->setText(result.vat);
   c.net->setText(result.other);
+}
+
+void AmountFieldHandlers::txtNetto_KeyUp(TextField* field, const QString&) {
+  NetToGrossFrom(field);
   PlayKeySound();
 }
+
+void AmountFieldHandlers::txtBrutto_KeyUp(TextField* field, const QString&) {
+  GrossToNetFrom(field);
+  PlayKeySound();
+}
+
+void AmountFieldHandlers::txtNetto_TextEdited(TextField* field) { NetToGrossFrom(field); }
+void AmountFieldHandlers::txtBrutto_TextEdited(TextField* field) { GrossToNetFrom(field); }
 
 void AmountFieldHandlers::txtNetto_FocusLost(TextField* field) {
   if (!field->text().isEmpty()) field->setText(ReformattedAmount(field->text()));

@@ -49,6 +49,10 @@ class AmountFieldHandlers {
   virtual void txtNetto_KeyUp(TextField* field, const QString& key);
   // Gross to net: writes the VAT label, then the net field, then plays the key sound.
   virtual void txtBrutto_KeyUp(TextField* field, const QString& key);
+  // A change of the field's text by the user that no key release reports (pointer, menu,
+  // drop): computes as the key release would, without the key sound.
+  virtual void txtNetto_TextEdited(TextField* field);
+  virtual void txtBrutto_TextEdited(TextField* field);
   // Reformats the text of the field that lost the focus; an empty field stays empty.
   virtual void txtNetto_FocusLost(TextField* field);
   virtual void txtBrutto_FocusLost(TextField* field);
@@ -73,6 +77,9 @@ class AmountFieldHandlers {
   void RebuildRates(const QString& rates);
 
  private:
+  void NetToGrossFrom(TextField* field);
+  void GrossToNetFrom(TextField* field);
+
   AmountSource typedLast_ = AmountSource::Net;
 };
 

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <algorithm>
 #include <limits>
@@ -237,6 +238,18 @@ TextField::TextField(QWidget* parent) : QLineEdit(AfterFontConfiguration(parent)
   // No length limit (a plain line edit stops at 32767 characters).
   setMaxLength(std::numeric_limits<int>::max());
   fit_ = new TextFit(this, this);
+  // textEdited reports every change the user makes, and none the program makes.
+  connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+}
+
+void TextField::Edited() {
+  // A key's change waits for the key's release, which computes once however often a held
+  // key repeats; every other change is reported at once.
+  if (inKeyPress_) {
+    keyEditPending_ = true;
+    return;
+  }
+  if (TextEdited) TextEdited(this);
 }
 
 void TextField::SetColors(Color background, Color text) {
@@ -251,6 +264,7 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  const QScopedValueRollback<bool> inPress(inKeyPress_, true);
   QLineEdit::keyPressEvent(event);
 }
 
@@ -258,6 +272,7 @@ void TextField::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
   // X11 delivers a held key as pairs of press and release; only the last release is real.
   if (event->isAutoRepeat()) return;
+  keyEditPending_ = false;
   if (KeyUp) KeyUp(this, event->text());
 }
 
@@ -268,6 +283,8 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // The focus left between a key's press and its release: the release goes elsewhere.
+  if (std::exchange(keyEditPending_, false) && TextEdited) TextEdited(this);
   if (!IsFocusMove(event->reason())) return;
   if (FocusLost) FocusLost(this);
   fit_->Refit(true);
@@ -288,7 +305,10 @@ bool IsFocusMove(Qt::FocusReason reason) {
 }
 
 void ClearFocusLostHandlers(QWidget* window) {
-  for (TextField* field : window->findChildren<TextField*>()) field->FocusLost = nullptr;
+  for (TextField* field : window->findChildren<TextField*>()) {
+    field->FocusLost = nullptr;
+    field->TextEdited = nullptr;
+  }
 }
 
 // ---- ComboBox

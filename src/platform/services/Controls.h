@@ -120,7 +120,11 @@ class TextFit;
 // the key from the field; KeyUp gets each released key's text (a held key's auto-repeat
 // releases are no releases: only the real one counts); FocusLost runs when the keyboard
 // focus moves away from the field (a menu or popup that takes it is no move, see
-// IsFocusMove). Setting the text from code raises none of them.
+// IsFocusMove). TextEdited runs after every change of the text by the user that no key
+// release reports: a paste, cut, delete, undo or redo by the pointer or a menu, a
+// middle-click paste, a drop, an input method's text; and, as the field loses the focus,
+// for a key's change whose release went elsewhere. Setting the text from code raises none
+// of them.
 // While the field has no focus its text shows from its start, in a smaller font where the
 // text is wider than the field (TextFit).
 class TextField : public QLineEdit {
@@ -133,6 +137,7 @@ class TextField : public QLineEdit {
   std::function<bool(TextField*, const QString& key)> KeyDown;
   std::function<void(TextField*, const QString& key)> KeyUp;
   std::function<void(TextField*)> FocusLost;
+  std::function<void(TextField*)> TextEdited;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -141,12 +146,17 @@ class TextField : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void Edited();
+
   TextFit* fit_;
+  bool inKeyPress_ = false;
+  bool keyEditPending_ = false;  // a key press changed the text; its release reports it
 };
 
-// Clears FocusLost of every text field inside window. A window's destructor calls it first:
-// a window destroyed while shown is hidden by Qt on the way, and the focus loss that
-// delivers must not run the half-destroyed window's handlers.
+// Clears FocusLost and TextEdited (which a focus loss can raise) of every text field inside
+// window. A window's destructor calls it first: a window destroyed while shown is hidden
+// by Qt on the way, and the focus loss that delivers must not run the half-destroyed
+// window's handlers.
 void ClearFocusLostHandlers(QWidget* window);
 
 // Whether a focus loss for this reason is a move of the focus to somewhere else: a menu
