@@ -502,6 +502,59 @@ class TestCalculator : public QObject {
     clearFields(controlsOf(main), 0);
     main->SetTypedLast(Zafo::AmountSource::Net);
   }
+
+  // The hand-over in either direction leaves the cursor at the end of the handed-over text
+  // in the field that gets the focus: the next key is appended.
+  void nextKeyAfterTheHandOverIsAppended_data() {
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<bool>("startInNet");
+    // clang-format off
+    QTest::newRow("main to compact, net") << "to compact" << true;
+    QTest::newRow("main to compact, gross") << "to compact" << false;
+    QTest::newRow("compact to main, net") << "to main" << true;
+    QTest::newRow("compact to main, gross") << "to main" << false;
+    // clang-format on
+  }
+  void nextKeyAfterTheHandOverIsAppended() {
+    QFETCH(QString, direction);
+    QFETCH(bool, startInNet);
+    ::App* a = Zafo::App();
+    a->settNetto = startInNet;
+    const auto restore = qScopeGuard([a] { a->settNetto = true; });
+    Calculator c{};
+    open("main", false, &c);
+    if (QTest::currentTestFailed()) return;
+    clearFields(c, 0);
+    auto start = [startInNet](const Calculator& in) { return startInNet ? in.net : in.gross; };
+    start(c)->setFocus(Qt::OtherFocusReason);
+    if (direction == "to compact") QTest::keyClicks(start(c), "100");
+    main->Toolbar11_Pressed(main->Toolbar11(), main->Toolbar11()->tbAnsicht);
+    ::frmKlein* k = compact();
+    QVERIFY(k);
+    k->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(k));
+    Calculator now = controlsOf(k);
+    if (direction == "to main") {
+      QTest::keyClicks(start(now), "100");
+      QVERIFY(k->close());
+      main->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(main));
+      now = c;
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start(now)));
+    QCOMPARE(start(now)->text(), QStringLiteral("100"));
+    QTest::keyClicks(start(now), "5");
+    QCOMPARE(start(now)->text(), QStringLiteral("1005"));
+    QCOMPARE((startInNet ? now.gross : now.net)->text(),
+             startInNet ? QStringLiteral("1.195,95") : QStringLiteral("844,54"));
+    const QString out = QStringLiteral(ZAFO_BINARY_DIR "/screenshots");
+    QDir().mkpath(out);
+    QVERIFY(now.window->grab().save(out + "/after_hand_over_" + direction.section(' ', -1) + "_" +
+                                    (startInNet ? "net" : "gross") + ".png"));
+    if (::frmKlein* open = compact()) open->close();
+    clearFields(c, 0);
+    main->SetTypedLast(Zafo::AmountSource::Net);
+  }
 };
 
 ZAFO_TEST_MAIN(TestCalculator)

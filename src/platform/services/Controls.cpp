@@ -277,7 +277,7 @@ void TextField::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {
-  fit_->Refit();
+  fit_->FocusIn();
   QLineEdit::focusInEvent(event);
 }
 
@@ -332,7 +332,7 @@ void ComboBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {
-  fit_->Refit();
+  fit_->FocusIn();
   QComboBox::focusInEvent(event);
 }
 
@@ -379,7 +379,10 @@ void TextFit::Refit(bool fromStart) {
       area.adjust(frame, frame, -frame, -frame);
     }
     wanted = FittedFont(design, edit_->text(), area.width() - 5);
-    if (fromStart) edit_->setCursorPosition(0);
+    if (fromStart) {
+      edit_->setCursorPosition(0);
+      shownFromStart_ = true;
+    }
   }
   // A design font that comes from the parent is given back as "follow the parent".
   const bool inherit = designInherited_ && wanted == design;
@@ -387,6 +390,13 @@ void TextFit::Refit(bool fromStart) {
   applying_ = true;
   edit_->setFont(inherit ? QFont() : wanted);
   applying_ = false;
+}
+
+void TextFit::FocusIn() {
+  // Before the line edit's own focus handling: a Tab still selects the whole text, a click
+  // still puts the cursor where it points.
+  if (std::exchange(shownFromStart_, false)) edit_->end(false);
+  Refit();
 }
 
 bool TextFit::eventFilter(QObject* watched, QEvent* event) {

@@ -126,7 +126,8 @@ class TextFit;
 // for a key's change whose release went elsewhere. Setting the text from code raises none
 // of them.
 // While the field has no focus its text shows from its start, in a smaller font where the
-// text is wider than the field (TextFit).
+// text is wider than the field (TextFit); once it has the focus, the cursor stands at the
+// end of a text the program set.
 class TextField : public QLineEdit {
   Q_OBJECT
  public:
@@ -195,6 +196,9 @@ class TextFit : public QObject {
   // Applies the rule for the current text and focus; fromStart when the text is to show
   // from its start (the focus has just left, or the program set the text).
   void Refit(bool fromStart = false);
+  // The focus owner gets the focus: a text shown from its start only for the view gets the
+  // cursor at its end, where the next key adds to it.
+  void FocusIn();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -207,7 +211,8 @@ class TextFit : public QObject {
   QFont design_;  // the font the window set (or the line edit inherited)
   bool designInherited_ = true;
   bool applying_ = false;
-  bool typed_ = false;  // the coming text change is the user's edit
+  bool typed_ = false;           // the coming text change is the user's edit
+  bool shownFromStart_ = false;  // the cursor went to the start to show the text whole
 };
 
 // font made smaller step by step (a pixel, or half a point) until text is at most width
