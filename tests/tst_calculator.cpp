@@ -199,6 +199,8 @@ class TestCalculator : public QObject {
     QTest::newRow("main: typed rate 19,5") << "main" << "net" << "100" << 0 << "19,5" << "119,50" << "100" << "19,50";
     QTest::newRow("main: letters") << "main" << "net" << "ab" << 0 << "19" << "0,00" << "ab" << "0,00";
     QTest::newRow("main: rate -100") << "main" << "gross" << "119" << 0 << "-100" << "119" << "" << "";
+    QTest::newRow("main: Backspace in the empty net field") << "main" << "net" << "\b" << 0 << "19" << "0,00" << "" << "0,00";
+    QTest::newRow("main: Backspace in the empty gross field") << "main" << "gross" << "\b" << 0 << "19" << "" << "0,00" << "0,00";
     QTest::newRow("compact: net 100 at 19") << "compact" << "net" << "100" << 0 << "" << "119,00" << "100" << "19,00";
     QTest::newRow("compact: net 1000 at 7") << "compact" << "net" << "1000" << 1 << "" << "1.070,00" << "1000" << "70,00";
     QTest::newRow("compact: gross 119 at 19") << "compact" << "gross" << "119" << 0 << "" << "119" << "100,00" << "19,00";
@@ -206,6 +208,7 @@ class TestCalculator : public QObject {
     QTest::newRow("compact: net 100 at typed 16") << "compact" << "net" << "100" << 0 << "16" << "116,00" << "100" << "16,00";
     QTest::newRow("compact: net 2,5 at 7 (tie)") << "compact" << "net" << "2,5" << 1 << "" << "2,68" << "2,5" << "0,18";
     QTest::newRow("compact: letters") << "compact" << "net" << "abc" << 0 << "" << "0,00" << "abc" << "0,00";
+    QTest::newRow("compact: Backspace in the empty net field") << "compact" << "net" << "\b" << 0 << "" << "0,00" << "" << "0,00";
     // clang-format on
   }
   void calculation() {
@@ -257,6 +260,9 @@ class TestCalculator : public QObject {
     QTest::newRow("main: settings, typed rate, same list") << "main" << "16" << "net" << "100" << "settings" << "19;7" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("main: settings, typed rate, new list") << "main" << "16" << "net" << "100" << "settings" << "19;7;5" << "100" << "19,00" << "119,00" << "19";
     QTest::newRow("main: settings, empty list") << "main" << "7" << "net" << "100" << "settings" << "" << "100" << "0,00" << "100,00" << "";
+    QTest::newRow("main: pick 7, both fields empty") << "main" << "19" << "net" << "" << "pick" << "7" << "" << "0,00" << "" << "7";
+    QTest::newRow("main: type 16, both fields empty") << "main" << "19" << "gross" << "" << "type" << "16" << "" << "0,00" << "" << "16";
+    QTest::newRow("main: settings, rate removed, both fields empty") << "main" << "7" << "net" << "" << "settings" << "19;16" << "" << "0,00" << "" << "19";
     QTest::newRow("main: hand-over and back, typed rate") << "main" << "16" << "net" << "100" << "compact" << "" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("main: hand-over, pick 7 there, gross") << "main" << "16" << "gross" << "116" << "compact" << "7" << "108,41" << "7,59" << "116" << "7";
     QTest::newRow("compact: pick 7, net typed") << "compact" << "19" << "net" << "100" << "pick" << "7" << "100" << "7,00" << "107,00" << "7";
@@ -266,6 +272,7 @@ class TestCalculator : public QObject {
     QTest::newRow("compact: settings, same list") << "compact" << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("compact: settings, rate moved") << "compact" << "7" << "net" << "100" << "settings" << "7;19" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("compact: settings, rate removed") << "compact" << "7" << "gross" << "107" << "settings" << "19;16" << "89,92" << "17,08" << "107" << "19";
+    QTest::newRow("compact: pick 7, both fields empty") << "compact" << "19" << "gross" << "" << "pick" << "7" << "" << "0,00" << "" << "7";
     QTest::newRow("compact: hand-back, typed rate") << "compact" << "16" << "net" << "100" << "close" << "" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("compact: hand-back, typed rate, gross") << "compact" << "16" << "gross" << "116" << "close" << "" << "100,00" << "16,00" << "116" << "16";
     // clang-format on

@@ -78,6 +78,9 @@ bool AmountFieldHandlers::txtBrutto_KeyDown(TextField* field, const QString& key
 
 void AmountFieldHandlers::RecomputeForRate() {
   const CalculatorControls c = Calculator();
+  // With no amount there is nothing to compute: both fields stay empty and show their
+  // hints.
+  if (c.net->text().isEmpty() && c.gross->text().isEmpty()) return;
   if (typedLast_ == AmountSource::Gross)
     txtBrutto_KeyUp(c.gross, QString());
   else

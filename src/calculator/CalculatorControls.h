@@ -63,7 +63,8 @@ class AmountFieldHandlers {
   // The amounts shown always belong to the rate shown. A new rate (a row picked from the
   // list, a key released in the rate box, a rebuilt list without the shown rate)
   // recomputes from the amount field typed into last, the net field when neither was,
-  // exactly as a key release there would.
+  // exactly as a key release there would; with both amount fields empty it leaves them
+  // empty.
   AmountSource TypedLast() const { return typedLast_; }
   void SetTypedLast(AmountSource source) { typedLast_ = source; }
   void RecomputeForRate();
