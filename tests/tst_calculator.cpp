@@ -241,7 +241,9 @@ class TestCalculator : public QObject {
     QTest::addColumn<QString>("startRate");  // a row's text, or a typed rate
     QTest::addColumn<QString>("field");      // typed into: "net" or "gross"
     QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("action");    // "compact": to the compact window and back
+    // "compact": to the compact window and back; "back, pick": from the compact window back
+    // to the main window, and a pick there.
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("argument");  // the rate picked or typed, or the new list
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("vat");
@@ -275,6 +277,7 @@ class TestCalculator : public QObject {
     QTest::newRow("compact: pick 7, both fields empty") << "compact" << "19" << "gross" << "" << "pick" << "7" << "" << "0,00" << "" << "7";
     QTest::newRow("compact: hand-back, typed rate") << "compact" << "16" << "net" << "100" << "close" << "" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("compact: hand-back, typed rate, gross") << "compact" << "16" << "gross" << "116" << "close" << "" << "100,00" << "16,00" << "116" << "16";
+    QTest::newRow("compact: hand-back, gross, pick 7 in main") << "compact" << "19" << "gross" << "119" << "back, pick" << "7" << "111,21" << "7,79" << "119" << "7";
     // clang-format on
   }
   void amountsFollowTheShownRate() {
@@ -335,13 +338,21 @@ class TestCalculator : public QObject {
       if (!argument.isEmpty()) QVERIFY(ZafoTest::PickRow(k->cmbSteuer(), argument));
       k->close();
       QVERIFY(main->isVisible());
+    } else if (action == "back, pick") {
+      // The hand-back carries the field typed into last: a rate picked in the main window
+      // recomputes from it.
+      QVERIFY(c.window->close());
+      QVERIFY(main->isVisible());
+      c = controlsOf(main);
+      box = c.rate;
+      QVERIFY(ZafoTest::PickRow(box, argument));
     }
     QCOMPARE(c.net->text(), net);
     QCOMPARE(c.vat->text(), vat);
     QCOMPARE(c.gross->text(), gross);
     QCOMPARE(box->currentText(), rate);
 
-    if (window == "compact") {
+    if (c.window != main) {
       // The closing hands the amounts back with the rate they were computed with.
       QVERIFY(c.window->close());
       QVERIFY(main->isVisible());
