@@ -242,7 +242,8 @@ class TestCalculator : public QObject {
     QTest::addColumn<QString>("field");      // typed into: "net" or "gross"
     QTest::addColumn<QString>("amount");
     // "compact": to the compact window and back; "back, pick": from the compact window back
-    // to the main window, and a pick there.
+    // to the main window, and a pick there; "new, pick": a new calculation, texts the
+    // program sets (net 100,00, gross 119,00), and a pick.
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("argument");  // the rate picked or typed, or the new list
     QTest::addColumn<QString>("net");
@@ -265,6 +266,7 @@ class TestCalculator : public QObject {
     QTest::newRow("main: pick 7, both fields empty") << "main" << "19" << "net" << "" << "pick" << "7" << "" << "0,00" << "" << "7";
     QTest::newRow("main: type 16, both fields empty") << "main" << "19" << "gross" << "" << "type" << "16" << "" << "0,00" << "" << "16";
     QTest::newRow("main: settings, rate removed, both fields empty") << "main" << "7" << "net" << "" << "settings" << "19;16" << "" << "0,00" << "" << "19";
+    QTest::newRow("main: gross typed, Neu, pick 7") << "main" << "19" << "gross" << "119" << "new, pick" << "7" << "100,00" << "7,00" << "107,00" << "7";
     QTest::newRow("main: hand-over and back, typed rate") << "main" << "16" << "net" << "100" << "compact" << "" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("main: hand-over, pick 7 there, gross") << "main" << "16" << "gross" << "116" << "compact" << "7" << "108,41" << "7,59" << "116" << "7";
     QTest::newRow("compact: pick 7, net typed") << "compact" << "19" << "net" << "100" << "pick" << "7" << "100" << "7,00" << "107,00" << "7";
@@ -275,6 +277,7 @@ class TestCalculator : public QObject {
     QTest::newRow("compact: settings, rate moved") << "compact" << "7" << "net" << "100" << "settings" << "7;19" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("compact: settings, rate removed") << "compact" << "7" << "gross" << "107" << "settings" << "19;16" << "89,92" << "17,08" << "107" << "19";
     QTest::newRow("compact: pick 7, both fields empty") << "compact" << "19" << "gross" << "" << "pick" << "7" << "" << "0,00" << "" << "7";
+    QTest::newRow("compact: gross typed, Neu, pick 7") << "compact" << "19" << "gross" << "119" << "new, pick" << "7" << "100,00" << "7,00" << "107,00" << "7";
     QTest::newRow("compact: hand-back, typed rate") << "compact" << "16" << "net" << "100" << "close" << "" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("compact: hand-back, typed rate, gross") << "compact" << "16" << "gross" << "116" << "close" << "" << "100,00" << "16,00" << "116" << "16";
     QTest::newRow("compact: hand-back, gross, pick 7 in main") << "compact" << "19" << "gross" << "119" << "back, pick" << "7" << "111,21" << "7,79" << "119" << "7";
@@ -338,6 +341,17 @@ class TestCalculator : public QObject {
       if (!argument.isEmpty()) QVERIFY(ZafoTest::PickRow(k->cmbSteuer(), argument));
       k->close();
       QVERIFY(main->isVisible());
+    } else if (action == "new, pick") {
+      // A new calculation types into neither field: a rate picked later recomputes from
+      // the net field.
+      if (window == "main")
+        main->Toolbar11_Pressed(main->Toolbar11(), main->Toolbar11()->tbNeu);
+      else
+        QTest::mouseClick(compact()->canNeu(), Qt::LeftButton, {}, QPoint(8, 8));
+      QCOMPARE(c.net->text(), QString());
+      c.net->setText(QStringLiteral("100,00"));
+      c.gross->setText(QStringLiteral("119,00"));
+      QVERIFY(ZafoTest::PickRow(box, argument));
     } else if (action == "back, pick") {
       // The hand-back carries the field typed into last: a rate picked in the main window
       // recomputes from it.
