@@ -290,7 +290,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
   fit_->Refit(true);
 }
 
-bool IsFocusMove(Qt::FocusReason reason) {
+bool IsFocusMove(Qt::FocusReason reason, bool popupOpen) {
   switch (reason) {
     case Qt::PopupFocusReason:    // a popup menu or list opens
     case Qt::MenuBarFocusReason:  // the menu bar takes the keyboard (Alt, F10)
@@ -298,10 +298,14 @@ bool IsFocusMove(Qt::FocusReason reason) {
     case Qt::ActiveWindowFocusReason:
       // Where the window system gives a menu's popup window the activation, the focus
       // leaves with the window; the popup still only borrows it.
-      return QApplication::activePopupWidget() == nullptr;
+      return !popupOpen;
     default:
       return true;
   }
+}
+
+bool IsFocusMove(Qt::FocusReason reason) {
+  return IsFocusMove(reason, QApplication::activePopupWidget() != nullptr);
 }
 
 void ClearFocusLostHandlers(QWidget* window) {

@@ -160,9 +160,13 @@ class TextField : public QLineEdit {
 // window's handlers.
 void ClearFocusLostHandlers(QWidget* window);
 
-// Whether a focus loss for this reason is a move of the focus to somewhere else: a menu
-// (of the menu bar, a toolbar or a context menu) that opens takes the keyboard focus only
-// until it closes, which is no move.
+// Whether a focus loss for this reason is a move of the focus to somewhere else, popupOpen
+// telling whether a popup (a menu, a list) is open: a menu (of the menu bar, a toolbar or
+// a context menu) that opens takes the keyboard focus only until it closes, which is no
+// move, and so does the menu bar taken by the keyboard. A window's loss of the activation
+// moves the focus, unless it went to an open popup.
+bool IsFocusMove(Qt::FocusReason reason, bool popupOpen);
+// The same with the popup that is open now, if any.
 bool IsFocusMove(Qt::FocusReason reason);
 
 // An editable combo box as the windows use it: typed text is never added as a row, never
