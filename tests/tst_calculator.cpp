@@ -232,10 +232,10 @@ class TestCalculator : public QObject {
   }
 
   // The amounts shown always belong to the rate shown, whatever changes the rate: a pick
-  // from the list, a key release in the rate box, the settings dialog's closing (a list
-  // rebuilt), the hand-over to the compact window and back. A compact window's closing
-  // hands the amounts back with the rate they were computed with. The main window's copied
-  // calculation then names that rate.
+  // from the list, a key release in the rate box, a paste there by the pointer, the
+  // settings dialog's closing (a list rebuilt), the hand-over to the compact window and
+  // back. A compact window's closing hands the amounts back with the rate they were
+  // computed with. The main window's copied calculation then names that rate.
   void amountsFollowTheShownRate_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("startRate");  // a row's text, or a typed rate
@@ -256,6 +256,7 @@ class TestCalculator : public QObject {
     QTest::newRow("main: pick 19, typed rate before") << "main" << "16" << "net" << "100" << "pick" << "19" << "100" << "19,00" << "119,00" << "19";
     QTest::newRow("main: type 16, net typed") << "main" << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("main: type 16, gross typed") << "main" << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
+    QTest::newRow("main: rate 7 pasted by the pointer, net typed") << "main" << "19" << "net" << "100" << "paste" << "7" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("main: settings, same list") << "main" << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("main: settings, rate moved") << "main" << "7" << "net" << "100" << "settings" << "5;7;19" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("main: settings, rate removed") << "main" << "7" << "net" << "100" << "settings" << "19;16" << "100" << "19,00" << "119,00" << "19";
@@ -273,6 +274,7 @@ class TestCalculator : public QObject {
     QTest::newRow("compact: pick 19, gross typed") << "compact" << "7" << "gross" << "107" << "pick" << "19" << "89,92" << "17,08" << "107" << "19";
     QTest::newRow("compact: type 16, net typed") << "compact" << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("compact: type 16, gross typed") << "compact" << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
+    QTest::newRow("compact: rate 16 pasted by the pointer, gross typed") << "compact" << "7" << "gross" << "116" << "paste" << "16" << "100,00" << "16,00" << "116" << "16";
     QTest::newRow("compact: settings, same list") << "compact" << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("compact: settings, rate moved") << "compact" << "7" << "net" << "100" << "settings" << "7;19" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("compact: settings, rate removed") << "compact" << "7" << "gross" << "107" << "settings" << "19;16" << "89,92" << "17,08" << "107" << "19";
@@ -322,6 +324,10 @@ class TestCalculator : public QObject {
     } else if (action == "type") {
       box->lineEdit()->selectAll();
       QTest::keyClicks(box, argument);
+    } else if (action == "paste") {
+      QGuiApplication::clipboard()->setText(argument);
+      chooseInContextMenu(box->lineEdit(), QString::fromUtf8("Alles auswählen"));
+      chooseInContextMenu(box->lineEdit(), QString::fromUtf8("Einfügen"));
     } else if (action == "settings") {
       a->settZafoSatz = argument;
       Zafo::frmEinstellungen()->reject();

@@ -98,6 +98,8 @@ void AmountFieldHandlers::BindRateBox(QObject* context) {
   // raise no activation.
   QObject::connect(c.rate, &QComboBox::activated, context, [this] { RecomputeForRate(); });
   c.rate->KeyUp = [this](ComboBox*, const QString&) { RecomputeForRate(); };
+  // A rate pasted, cut or dropped by the pointer or a menu is a new rate as well.
+  c.rate->TextEdited = [this](ComboBox*) { RecomputeForRate(); };
 }
 
 void AmountFieldHandlers::RebuildRates(const QString& rates) {

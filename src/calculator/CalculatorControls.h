@@ -61,15 +61,16 @@ class AmountFieldHandlers {
   virtual bool txtBrutto_KeyDown(TextField* field, const QString& key);
 
   // The amounts shown always belong to the rate shown. A new rate (a row picked from the
-  // list, a key released in the rate box, a rebuilt list without the shown rate)
-  // recomputes from the amount field typed into last, the net field when neither was,
-  // exactly as a key release there would; with both amount fields empty it leaves them
-  // empty.
+  // list, a key released in the rate box, any other change of its text by the user, a
+  // rebuilt list without the shown rate) recomputes from the amount field typed into
+  // last, the net field when neither was, exactly as a key release there would; with both
+  // amount fields empty it leaves them empty.
   AmountSource TypedLast() const { return typedLast_; }
   void SetTypedLast(AmountSource source) { typedLast_ = source; }
   void RecomputeForRate();
-  // Binds the rate box's picks and key releases to RecomputeForRate and records which
-  // amount field the user edits; context is the window, which owns the controls.
+  // Binds the rate box's picks, key releases and other edits to RecomputeForRate and
+  // records which amount field the user edits; context is the window, which owns the
+  // controls.
   void BindRateBox(QObject* context);
   // Replaces the rate box's rows by the pieces of the rate text. A list whose rows are
   // the same leaves the box as it is (a typed rate included); otherwise the shown rate

@@ -327,6 +327,15 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   // user picks one or the program sets it, and the typed text stays the box's text.
   QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   fit_ = new TextFit(lineEdit(), this);
+  // A key's change is reported by its release; every other change by the user at once.
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (!inKeyPress_ && TextEdited) TextEdited(this);
+  });
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  const QScopedValueRollback<bool> inPress(inKeyPress_, true);
+  QComboBox::keyPressEvent(event);
 }
 
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {

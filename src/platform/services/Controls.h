@@ -171,21 +171,25 @@ bool IsFocusMove(Qt::FocusReason reason);
 
 // An editable combo box as the windows use it: typed text is never added as a row, never
 // completed and never selects a row, not even one of the same text. Its text fits as a
-// text field's does. KeyUp gets each released key's text, as a text field's does.
+// text field's does. KeyUp gets each released key's text and TextEdited each other change
+// of the text by the user, as a text field's do.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent = nullptr);
 
   std::function<void(ComboBox*, const QString& key)> KeyUp;
+  std::function<void(ComboBox*)> TextEdited;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   TextFit* fit_;
+  bool inKeyPress_ = false;
 };
 
 // Keeps the text of a line edit whole while it is not being edited (its focus owner has
