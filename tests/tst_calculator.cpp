@@ -257,6 +257,7 @@ class TestCalculator : public QObject {
     QTest::newRow("main: type 16, net typed") << "main" << "19" << "net" << "100" << "type" << "16" << "100" << "16,00" << "116,00" << "16";
     QTest::newRow("main: type 16, gross typed") << "main" << "7" << "gross" << "116" << "type" << "16" << "100,00" << "16,00" << "116" << "16";
     QTest::newRow("main: rate 7 pasted by the pointer, net typed") << "main" << "19" << "net" << "100" << "paste" << "7" << "100" << "7,00" << "107,00" << "7";
+    QTest::newRow("main: rate key 7, focus gone before its release") << "main" << "19" << "net" << "100" << "key, focus moves" << "7" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("main: settings, same list") << "main" << "7" << "net" << "100" << "settings" << "19;7" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("main: settings, rate moved") << "main" << "7" << "net" << "100" << "settings" << "5;7;19" << "100" << "7,00" << "107,00" << "7";
     QTest::newRow("main: settings, rate removed") << "main" << "7" << "net" << "100" << "settings" << "19;16" << "100" << "19,00" << "119,00" << "19";
@@ -328,6 +329,12 @@ class TestCalculator : public QObject {
       QGuiApplication::clipboard()->setText(argument);
       chooseInContextMenu(box->lineEdit(), QString::fromUtf8("Alles auswählen"));
       chooseInContextMenu(box->lineEdit(), QString::fromUtf8("Einfügen"));
+    } else if (action == "key, focus moves") {
+      // The pointer moves the focus to the net field before the key is released.
+      box->lineEdit()->selectAll();
+      sendKey(box, QEvent::KeyPress, Qt::Key_7, argument);
+      QCOMPARE(box->currentText(), argument);
+      c.net->setFocus(Qt::MouseFocusReason);
     } else if (action == "settings") {
       a->settZafoSatz = argument;
       Zafo::frmEinstellungen()->reject();

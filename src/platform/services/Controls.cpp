@@ -329,7 +329,10 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   fit_ = new TextFit(lineEdit(), this);
   // A key's change is reported by its release; every other change by the user at once.
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (!inKeyPress_ && TextEdited) TextEdited(this);
+    if (inKeyPress_)
+      keyEditPending_ = true;
+    else if (TextEdited)
+      TextEdited(this);
   });
 }
 
@@ -341,6 +344,7 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {
   QComboBox::keyReleaseEvent(event);
   if (event->isAutoRepeat()) return;
+  keyEditPending_ = false;
   if (KeyUp) KeyUp(this, event->text());
 }
 
@@ -351,6 +355,8 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
+  // The focus left between a key's press and its release: the release goes elsewhere.
+  if (std::exchange(keyEditPending_, false) && TextEdited) TextEdited(this);
   if (IsFocusMove(event->reason())) fit_->Refit(true);  // from its start
 }
 

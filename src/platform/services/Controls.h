@@ -190,6 +190,7 @@ class ComboBox : public QComboBox {
  private:
   TextFit* fit_;
   bool inKeyPress_ = false;
+  bool keyEditPending_ = false;  // a key press changed the text; its release reports it
 };
 
 // Keeps the text of a line edit whole while it is not being edited (its focus owner has
