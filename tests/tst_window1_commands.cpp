@@ -28,6 +28,7 @@
 #include "platform/pack/GraffitiRating.h"
 #include "platform/pack/GraffitiTooltip.h"
 #include "platform/pack/GraffitiWindowNotifier.h"
+#include "platform/services/Controls.h"
 #include "platform/services/Rectangle.h"
 #include "platform/services/ResourceFolder.h"
 #include "platform/services/WindowRegistry.h"
@@ -555,6 +556,30 @@ class TestWindow1Commands : public QObject {
     QVERIFY(w->isVisible());
     QVERIFY(!Zafo::WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
     QVERIFY(ZafoTest::shownMessages().isEmpty());
+  }
+
+  // What counts as a real move of the focus, by the focus reason and whether a popup (a
+  // menu, a list) is open. The window system gives the focus reason of a menu bar taken by
+  // the keyboard, which the offscreen platform never reports; the table names it.
+  void whatCountsAsAFocusMove_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("popupOpen");
+    QTest::addColumn<bool>("move");
+    // clang-format off
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << false << true;
+    QTest::newRow("Backtab") << int(Qt::BacktabFocusReason) << false << true;
+    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << false << true;
+    QTest::newRow("popup") << int(Qt::PopupFocusReason) << true << false;
+    QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << false << false;
+    QTest::newRow("window activation, popup open") << int(Qt::ActiveWindowFocusReason) << true << false;
+    QTest::newRow("window activation, no popup") << int(Qt::ActiveWindowFocusReason) << false << true;
+    // clang-format on
+  }
+  void whatCountsAsAFocusMove() {
+    QFETCH(int, reason);
+    QFETCH(bool, popupOpen);
+    QFETCH(bool, move);
+    QCOMPARE(Zafo::IsFocusMove(Qt::FocusReason(reason), popupOpen), move);
   }
 
   // A menu that takes the focus from an amount field is no focus lost: the menu bar's

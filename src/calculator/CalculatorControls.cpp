@@ -37,21 +37,32 @@ void ShowRate(ComboBox* box, const QString& rateText) {
   if (box->currentText() != rateText) box->setEditText(rateText);
 }
 
-void AmountFieldHandlers::txtNetto_KeyUp(TextField* field, const QString&) {
+void AmountFieldHandlers::NetToGrossFrom(TextField* field) {
   const CalculatorControls c = Calculator();
   const AmountResult result = NetToGross(field->text(), c.rate->currentText());
   c.gross->setText(result.other);
   c.vat->setText(result.vat);
-  PlayKeySound();
 }
 
-void AmountFieldHandlers::txtBrutto_KeyUp(TextField* field, const QString&) {
+void AmountFieldHandlers::GrossToNetFrom(TextField* field) {
   const CalculatorControls c = Calculator();
   const AmountResult result = GrossToNet(field->text(), c.rate->currentText());
   c.vat->setText(result.vat);
   c.net->setText(result.other);
+}
+
+void AmountFieldHandlers::txtNetto_KeyUp(TextField* field, const QString&) {
+  NetToGrossFrom(field);
   PlayKeySound();
 }
+
+void AmountFieldHandlers::txtBrutto_KeyUp(TextField* field, const QString&) {
+  GrossToNetFrom(field);
+  PlayKeySound();
+}
+
+void AmountFieldHandlers::txtNetto_TextEdited(TextField* field) { NetToGrossFrom(field); }
+void AmountFieldHandlers::txtBrutto_TextEdited(TextField* field) { GrossToNetFrom(field); }
 
 void AmountFieldHandlers::txtNetto_FocusLost(TextField* field) {
   if (!field->text().isEmpty()) field->setText(ReformattedAmount(field->text()));
@@ -67,6 +78,9 @@ bool AmountFieldHandlers::txtBrutto_KeyDown(TextField* field, const QString& key
 
 void AmountFieldHandlers::RecomputeForRate() {
   const CalculatorControls c = Calculator();
+  // With no amount there is nothing to compute: both fields stay empty and show their
+  // hints.
+  if (c.net->text().isEmpty() && c.gross->text().isEmpty()) return;
   if (typedLast_ == AmountSource::Gross)
     txtBrutto_KeyUp(c.gross, QString());
   else
@@ -84,6 +98,8 @@ void AmountFieldHandlers::BindRateBox(QObject* context) {
   // raise no activation.
   QObject::connect(c.rate, &QComboBox::activated, context, [this] { RecomputeForRate(); });
   c.rate->KeyUp = [this](ComboBox*, const QString&) { RecomputeForRate(); };
+  // A rate pasted, cut or dropped by the pointer or a menu is a new rate as well.
+  c.rate->TextEdited = [this](ComboBox*) { RecomputeForRate(); };
 }
 
 void AmountFieldHandlers::RebuildRates(const QString& rates) {

@@ -49,6 +49,10 @@ class AmountFieldHandlers {
   virtual void txtNetto_KeyUp(TextField* field, const QString& key);
   // Gross to net: writes the VAT label, then the net field, then plays the key sound.
   virtual void txtBrutto_KeyUp(TextField* field, const QString& key);
+  // A change of the field's text by the user that no key release reports (pointer, menu,
+  // drop): computes as the key release would, without the key sound.
+  virtual void txtNetto_TextEdited(TextField* field);
+  virtual void txtBrutto_TextEdited(TextField* field);
   // Reformats the text of the field that lost the focus; an empty field stays empty.
   virtual void txtNetto_FocusLost(TextField* field);
   virtual void txtBrutto_FocusLost(TextField* field);
@@ -57,14 +61,16 @@ class AmountFieldHandlers {
   virtual bool txtBrutto_KeyDown(TextField* field, const QString& key);
 
   // The amounts shown always belong to the rate shown. A new rate (a row picked from the
-  // list, a key released in the rate box, a rebuilt list without the shown rate)
-  // recomputes from the amount field typed into last, the net field when neither was,
-  // exactly as a key release there would.
+  // list, a key released in the rate box, any other change of its text by the user, a
+  // rebuilt list without the shown rate) recomputes from the amount field typed into
+  // last, the net field when neither was, exactly as a key release there would; with both
+  // amount fields empty it leaves them empty.
   AmountSource TypedLast() const { return typedLast_; }
   void SetTypedLast(AmountSource source) { typedLast_ = source; }
   void RecomputeForRate();
-  // Binds the rate box's picks and key releases to RecomputeForRate and records which
-  // amount field the user edits; context is the window, which owns the controls.
+  // Binds the rate box's picks, key releases and other edits to RecomputeForRate and
+  // records which amount field the user edits; context is the window, which owns the
+  // controls.
   void BindRateBox(QObject* context);
   // Replaces the rate box's rows by the pieces of the rate text. A list whose rows are
   // the same leaves the box as it is (a typed rate included); otherwise the shown rate
@@ -73,6 +79,9 @@ class AmountFieldHandlers {
   void RebuildRates(const QString& rates);
 
  private:
+  void NetToGrossFrom(TextField* field);
+  void GrossToNetFrom(TextField* field);
+
   AmountSource typedLast_ = AmountSource::Net;
 };
 

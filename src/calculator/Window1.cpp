@@ -118,6 +118,7 @@ void Window1::_CreateControls0() {
   amountField(net, QStringLiteral("Nettobetrag"));
   net->KeyUp = [this](TextField* f, const QString& k) { txtNetto_KeyUp(f, k); };
   net->FocusLost = [this](TextField* f) { txtNetto_FocusLost(f); };
+  net->TextEdited = [this](TextField* f) { txtNetto_TextEdited(f); };
   net->KeyDown = [this](TextField* f, const QString& k) { return txtNetto_KeyDown(f, k); };
 
   // 4 canNettoTitel
@@ -199,6 +200,7 @@ void Window1::_CreateControls0() {
   amountField(gross, QStringLiteral("Bruttobetrag"));
   gross->KeyUp = [this](TextField* f, const QString& k) { txtBrutto_KeyUp(f, k); };
   gross->FocusLost = [this](TextField* f) { txtBrutto_FocusLost(f); };
+  gross->TextEdited = [this](TextField* f) { txtBrutto_TextEdited(f); };
   gross->KeyDown = [this](TextField* f, const QString& k) { return txtBrutto_KeyDown(f, k); };
 
   // 17 canBruttoTitel

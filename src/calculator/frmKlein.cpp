@@ -102,6 +102,7 @@ void frmKlein::_CreateControls0() {
   amountField(net, QStringLiteral("Netto"));
   net->KeyUp = [this](TextField* f, const QString& k) { txtNetto_KeyUp(f, k); };
   net->FocusLost = [this](TextField* f) { txtNetto_FocusLost(f); };
+  net->TextEdited = [this](TextField* f) { txtNetto_TextEdited(f); };
   net->KeyDown = [this](TextField* f, const QString& k) { return txtNetto_KeyDown(f, k); };
 
   // 2 lblZafoAnteil
@@ -121,6 +122,7 @@ void frmKlein::_CreateControls0() {
   amountField(gross, QStringLiteral("Brutto"));
   gross->KeyUp = [this](TextField* f, const QString& k) { txtBrutto_KeyUp(f, k); };
   gross->FocusLost = [this](TextField* f) { txtBrutto_FocusLost(f); };
+  gross->TextEdited = [this](TextField* f) { txtBrutto_TextEdited(f); };
   gross->KeyDown = [this](TextField* f, const QString& k) { return txtBrutto_KeyDown(f, k); };
 
   // 4 cmbSteuer

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <algorithm>
 #include <limits>
@@ -237,6 +238,18 @@ TextField::TextField(QWidget* parent) : QLineEdit(AfterFontConfiguration(parent)
   // No length limit (a plain line edit stops at 32767 characters).
   setMaxLength(std::numeric_limits<int>::max());
   fit_ = new TextFit(this, this);
+  // textEdited reports every change the user makes, and none the program makes.
+  connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+}
+
+void TextField::Edited() {
+  // A key's change waits for the key's release, which computes once however often a held
+  // key repeats; every other change is reported at once.
+  if (inKeyPress_) {
+    keyEditPending_ = true;
+    return;
+  }
+  if (TextEdited) TextEdited(this);
 }
 
 void TextField::SetColors(Color background, Color text) {
@@ -251,6 +264,7 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  const QScopedValueRollback<bool> inPress(inKeyPress_, true);
   QLineEdit::keyPressEvent(event);
 }
 
@@ -258,22 +272,25 @@ void TextField::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
   // X11 delivers a held key as pairs of press and release; only the last release is real.
   if (event->isAutoRepeat()) return;
+  keyEditPending_ = false;
   if (KeyUp) KeyUp(this, event->text());
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {
-  fit_->Refit();
+  fit_->FocusIn();
   QLineEdit::focusInEvent(event);
 }
 
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // The focus left between a key's press and its release: the release goes elsewhere.
+  if (std::exchange(keyEditPending_, false) && TextEdited) TextEdited(this);
   if (!IsFocusMove(event->reason())) return;
   if (FocusLost) FocusLost(this);
   fit_->Refit(true);
 }
 
-bool IsFocusMove(Qt::FocusReason reason) {
+bool IsFocusMove(Qt::FocusReason reason, bool popupOpen) {
   switch (reason) {
     case Qt::PopupFocusReason:    // a popup menu or list opens
     case Qt::MenuBarFocusReason:  // the menu bar takes the keyboard (Alt, F10)
@@ -281,14 +298,21 @@ bool IsFocusMove(Qt::FocusReason reason) {
     case Qt::ActiveWindowFocusReason:
       // Where the window system gives a menu's popup window the activation, the focus
       // leaves with the window; the popup still only borrows it.
-      return QApplication::activePopupWidget() == nullptr;
+      return !popupOpen;
     default:
       return true;
   }
 }
 
+bool IsFocusMove(Qt::FocusReason reason) {
+  return IsFocusMove(reason, QApplication::activePopupWidget() != nullptr);
+}
+
 void ClearFocusLostHandlers(QWidget* window) {
-  for (TextField* field : window->findChildren<TextField*>()) field->FocusLost = nullptr;
+  for (TextField* field : window->findChildren<TextField*>()) {
+    field->FocusLost = nullptr;
+    field->TextEdited = nullptr;
+  }
 }
 
 // ---- ComboBox
@@ -303,21 +327,36 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   // user picks one or the program sets it, and the typed text stays the box's text.
   QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   fit_ = new TextFit(lineEdit(), this);
+  // A key's change is reported by its release; every other change by the user at once.
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (inKeyPress_)
+      keyEditPending_ = true;
+    else if (TextEdited)
+      TextEdited(this);
+  });
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  const QScopedValueRollback<bool> inPress(inKeyPress_, true);
+  QComboBox::keyPressEvent(event);
 }
 
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {
   QComboBox::keyReleaseEvent(event);
   if (event->isAutoRepeat()) return;
+  keyEditPending_ = false;
   if (KeyUp) KeyUp(this, event->text());
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {
-  fit_->Refit();
+  fit_->FocusIn();
   QComboBox::focusInEvent(event);
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
+  // The focus left between a key's press and its release: the release goes elsewhere.
+  if (std::exchange(keyEditPending_, false) && TextEdited) TextEdited(this);
   if (IsFocusMove(event->reason())) fit_->Refit(true);  // from its start
 }
 
@@ -359,7 +398,10 @@ void TextFit::Refit(bool fromStart) {
       area.adjust(frame, frame, -frame, -frame);
     }
     wanted = FittedFont(design, edit_->text(), area.width() - 5);
-    if (fromStart) edit_->setCursorPosition(0);
+    if (fromStart) {
+      edit_->setCursorPosition(0);
+      shownFromStart_ = true;
+    }
   }
   // A design font that comes from the parent is given back as "follow the parent".
   const bool inherit = designInherited_ && wanted == design;
@@ -367,6 +409,13 @@ void TextFit::Refit(bool fromStart) {
   applying_ = true;
   edit_->setFont(inherit ? QFont() : wanted);
   applying_ = false;
+}
+
+void TextFit::FocusIn() {
+  // Before the line edit's own focus handling: a Tab still selects the whole text, a click
+  // still puts the cursor where it points.
+  if (std::exchange(shownFromStart_, false)) edit_->end(false);
+  Refit();
 }
 
 bool TextFit::eventFilter(QObject* watched, QEvent* event) {

@@ -120,9 +120,14 @@ class TextFit;
 // the key from the field; KeyUp gets each released key's text (a held key's auto-repeat
 // releases are no releases: only the real one counts); FocusLost runs when the keyboard
 // focus moves away from the field (a menu or popup that takes it is no move, see
-// IsFocusMove). Setting the text from code raises none of them.
+// IsFocusMove). TextEdited runs after every change of the text by the user that no key
+// release reports: a paste, cut, delete, undo or redo by the pointer or a menu, a
+// middle-click paste, a drop, an input method's text; and, as the field loses the focus,
+// for a key's change whose release went elsewhere. Setting the text from code raises none
+// of them.
 // While the field has no focus its text shows from its start, in a smaller font where the
-// text is wider than the field (TextFit).
+// text is wider than the field (TextFit); once it has the focus, the cursor stands at the
+// end of a text the program set.
 class TextField : public QLineEdit {
   Q_OBJECT
  public:
@@ -133,6 +138,48 @@ class TextField : public QLineEdit {
   std::function<bool(TextField*, const QString& key)> KeyDown;
   std::function<void(TextField*, const QString& key)> KeyUp;
   std::function<void(TextField*)> FocusLost;
+  std::function<void(TextField*)> TextEdited;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void Edited();
+
+  TextFit* fit_;
+  bool inKeyPress_ = false;
+  bool keyEditPending_ = false;  // a key press changed the text; its release reports it
+};
+
+// Clears FocusLost and TextEdited (which a focus loss can raise) of every text field inside
+// window. A window's destructor calls it first: a window destroyed while shown is hidden
+// by Qt on the way, and the focus loss that delivers must not run the half-destroyed
+// window's handlers.
+void ClearFocusLostHandlers(QWidget* window);
+
+// Whether a focus loss for this reason is a move of the focus to somewhere else, popupOpen
+// telling whether a popup (a menu, a list) is open: a menu (of the menu bar, a toolbar or
+// a context menu) that opens takes the keyboard focus only until it closes, which is no
+// move, and so does the menu bar taken by the keyboard. A window's loss of the activation
+// moves the focus, unless it went to an open popup.
+bool IsFocusMove(Qt::FocusReason reason, bool popupOpen);
+// The same with the popup that is open now, if any.
+bool IsFocusMove(Qt::FocusReason reason);
+
+// An editable combo box as the windows use it: typed text is never added as a row, never
+// completed and never selects a row, not even one of the same text. Its text fits as a
+// text field's does. KeyUp gets each released key's text and TextEdited each other change
+// of the text by the user, as a text field's do.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr);
+
+  std::function<void(ComboBox*, const QString& key)> KeyUp;
+  std::function<void(ComboBox*)> TextEdited;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -142,35 +189,8 @@ class TextField : public QLineEdit {
 
  private:
   TextFit* fit_;
-};
-
-// Clears FocusLost of every text field inside window. A window's destructor calls it first:
-// a window destroyed while shown is hidden by Qt on the way, and the focus loss that
-// delivers must not run the half-destroyed window's handlers.
-void ClearFocusLostHandlers(QWidget* window);
-
-// Whether a focus loss for this reason is a move of the focus to somewhere else: a menu
-// (of the menu bar, a toolbar or a context menu) that opens takes the keyboard focus only
-// until it closes, which is no move.
-bool IsFocusMove(Qt::FocusReason reason);
-
-// An editable combo box as the windows use it: typed text is never added as a row, never
-// completed and never selects a row, not even one of the same text. Its text fits as a
-// text field's does. KeyUp gets each released key's text, as a text field's does.
-class ComboBox : public QComboBox {
-  Q_OBJECT
- public:
-  explicit ComboBox(QWidget* parent = nullptr);
-
-  std::function<void(ComboBox*, const QString& key)> KeyUp;
-
- protected:
-  void keyReleaseEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-
- private:
-  TextFit* fit_;
+  bool inKeyPress_ = false;
+  bool keyEditPending_ = false;  // a key press changed the text; its release reports it
 };
 
 // Keeps the text of a line edit whole while it is not being edited (its focus owner has
@@ -185,6 +205,9 @@ class TextFit : public QObject {
   // Applies the rule for the current text and focus; fromStart when the text is to show
   // from its start (the focus has just left, or the program set the text).
   void Refit(bool fromStart = false);
+  // The focus owner gets the focus: a text shown from its start only for the view gets the
+  // cursor at its end, where the next key adds to it.
+  void FocusIn();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -197,7 +220,8 @@ class TextFit : public QObject {
   QFont design_;  // the font the window set (or the line edit inherited)
   bool designInherited_ = true;
   bool applying_ = false;
-  bool typed_ = false;  // the coming text change is the user's edit
+  bool typed_ = false;           // the coming text change is the user's edit
+  bool shownFromStart_ = false;  // the cursor went to the start to show the text whole
 };
 
 // font made smaller step by step (a pixel, or half a point) until text is at most width
