@@ -166,6 +166,7 @@ class TestUpdateTrust : public QObject {
     QTest::newRow("unconfigured build") << "nokey" << false << "keinen Herausgeber-Schlüssel";
     QTest::newRow("no publisher name") << "noname" << false << "keinen Herausgeber-Schlüssel";
     QTest::newRow("an invalid key in the list") << "badkey" << false << "Schlüssel dieses Programms";
+    QTest::newRow("the signing key under another algorithm tag") << "badtag" << false << "Schlüssel dieses Programms";
     QTest::newRow("another publisher named") << "otherpublisher" << false << "nicht als Programm";
     QTest::newRow("publisher only as a prefix") << "prefix" << false << "nicht als Programm";
     QTest::newRow("publisher named twice") << "twopublishers" << false << "nicht als Programm";
@@ -245,6 +246,13 @@ class TestUpdateTrust : public QObject {
     if (caseName == "nokey") t.publisherKeys.clear();
     if (caseName == "noname") t.publisherName.clear();
     if (caseName == "badkey") t.publisherKeys.append("RWQAAAA=");
+    if (caseName == "badtag") {
+      // The right length and the right key, tagged "ED" (the tag of a signature) for "Ed".
+      QByteArray raw = QByteArray::fromBase64(signer_.publicKey.toLatin1());
+      QCOMPARE(raw.left(2), QByteArray("Ed"));
+      raw[1] = 'D';
+      t.publisherKeys = {QString::fromLatin1(raw.toBase64())};
+    }
     if (caseName == "noannouncement") t.announcedVersion.clear();
     if (caseName == "notnewer") t.announcedVersion = "22.1.2.0";
 
