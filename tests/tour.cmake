@@ -23,10 +23,11 @@ if(UNIX AND NOT APPLE)
   list(REMOVE_DUPLICATES ZAFO_TOUR_HOSTS)
   string(REPLACE ";" " " ZAFO_TOUR_HOSTS "${ZAFO_TOUR_HOSTS}")
 
-  # The values that the program's links and feedback e-mail are built from.
+  # The values that the program's title, links and feedback e-mail are built from.
   list(APPEND ZAFO_TOUR_ARGS --build "maker=${ZAFO_MAKER_SITE}" --build "plix=${ZAFO_PLIX_SITE}"
        --build "social=${ZAFO_SOCIAL_PAGE}" --build "forum=${ZAFO_FORUM_SITE}"
-       --build "donation=${ZAFO_DONATION_PAGE}" --build "feedback=${ZAFO_FEEDBACK_ADDRESS}")
+       --build "donation=${ZAFO_DONATION_PAGE}" --build "feedback=${ZAFO_FEEDBACK_ADDRESS}"
+       --build "version=${PROJECT_VERSION}")
 
   add_test(NAME tour COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tour/run-tour.sh ${ZAFO_TOUR_ARGS}
                              --hosts "${ZAFO_TOUR_HOSTS}")

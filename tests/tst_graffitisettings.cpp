@@ -72,6 +72,35 @@ ino_t inodeOf(const QString& path) {
 
 const QString writerProgram = QStringLiteral(ZAFO_BINARY_DIR "/bin/zafo_settings_writer");
 
+// Runs the writer program with writerArguments under strace, which gets traceArguments
+// (which calls to trace, record or make fail); output holds the writer's printed lines.
+struct TracedRun {
+  bool finished = false;
+  int exitCode = -1;
+  QByteArray errors;
+  QStringList output;
+};
+TracedRun runWriterTraced(const QStringList& traceArguments, const QStringList& writerArguments) {
+  TracedRun run;
+  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+  if (strace.isEmpty()) {
+    run.errors = "strace is missing (./zafo test installs it)";
+    return run;
+  }
+  QProcess child;
+  // LeakSanitizer cannot stop a process that strace already traces.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("ASAN_OPTIONS",
+                     environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+  child.setProcessEnvironment(environment);
+  child.start(strace, traceArguments + QStringList{writerProgram} + writerArguments);
+  run.finished = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit;
+  run.exitCode = child.exitCode();
+  run.errors = child.readAllStandardError();
+  run.output = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  return run;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Entries)
@@ -198,41 +227,43 @@ class TestGraffitiSettings : public QObject {
 
   // A file above the cap (4 MiB; real files hold about 1 KB) is damaged even when it is a
   // well-formed document: reported as such, renamed to "<file>.bad" instead of copied, and
-  // the store runs on its defaults. Reading stops at the cap, so a link to an endless device
-  // ends too. A file of exactly the cap still loads.
+  // the store runs on its defaults. Reading stops at the cap. A file of exactly the cap still
+  // loads. Found by the constructor's silent load (as at the program's start), it is
+  // reported by the next load all the same.
   void aFileAboveTheCapIsDamaged_data() {
-    QTest::addColumn<qint64>("size");  // of a well-formed document; 0: a link to /dev/zero
+    QTest::addColumn<qint64>("size");  // of a well-formed document
     QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("foundSilently");
     // clang-format off
-    QTest::newRow("at the cap") << qint64(4 << 20) << true;
-    QTest::newRow("one byte above the cap") << qint64((4 << 20) + 1) << false;
-    QTest::newRow("many times the cap") << qint64(64 << 20) << false;
-    QTest::newRow("link to /dev/zero") << qint64(0) << false;
+    QTest::newRow("at the cap") << qint64(4 << 20) << true << false;
+    QTest::newRow("one byte above the cap") << qint64((4 << 20) + 1) << false << false;
+    QTest::newRow("one byte above the cap, found silently") << qint64((4 << 20) + 1) << false << true;
+    QTest::newRow("many times the cap") << qint64(64 << 20) << false << false;
     // clang-format on
   }
   void aFileAboveTheCapIsDamaged() {
     QFETCH(qint64, size);
     QFETCH(bool, loads);
+    QFETCH(bool, foundSilently);
     const QString file = settingsPath();
-    GraffitiSettings store{QFileInfo(file)};  // its own load creates the file
-    QVERIFY(QFile::remove(file));
-    QByteArray content;
-    if (size > 0) {
-      const QByteArray head = "<settings><setting namestring=\"Name\" valuestring=\"";
-      const QByteArray tail = "\"/></settings>";
-      content = head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
-      QVERIFY(ZafoTest::WriteFile(file, content));
-    } else {
-      QVERIFY(QFile::link("/dev/zero", file));
+    std::optional<GraffitiSettings> store;
+    if (!foundSilently) {
+      store.emplace(QFileInfo(file));  // its own load creates the file
+      QVERIFY(QFile::remove(file));
     }
+    const QByteArray head = "<settings><setting namestring=\"Name\" valuestring=\"";
+    const QByteArray tail = "\"/></settings>";
+    const QByteArray content = head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+    QVERIFY(ZafoTest::WriteFile(file, content));
     QVERIFY(ZafoTest::WriteFile(file + ".bad", "an older damaged file"));
+    if (foundSilently) store.emplace(QFileInfo(file));
 
     Reports reports;
-    reports.attach(store);
-    store.Load();
+    reports.attach(*store);
+    store->Load();
     if (loads) {
       QVERIFY(reports.errors().isEmpty());
-      QCOMPARE(store.Values->Count(), 1);
+      QCOMPARE(store->Values->Count(), 1);
       QCOMPARE(ZafoTest::ReadFile(file), content);
       return;
     }
@@ -241,19 +272,75 @@ class TestGraffitiSettings : public QObject {
         "\r\n\r\nError: " + QString::number(QXmlStreamReader::PrematureEndOfDocumentError);
     QCOMPARE(reports.errors(), QStringList{message});
     QCOMPARE(reports.count("Log: " + message), 1);
-    QCOMPARE(store.Values->Count(), 0);
-    QVERIFY(!QFileInfo(file).exists() && !QFileInfo(file).isSymLink());
-    const QFileInfo kept(file + ".bad");
-    if (size > 0)
-      QCOMPARE(ZafoTest::ReadFile(kept.filePath()), content);
-    else
-      QCOMPARE(kept.symLinkTarget(), QStringLiteral("/dev/zero"));
+    QCOMPARE(store->Values->Count(), 0);
+    QVERIFY(!QFileInfo(file).exists());
+    const QString kept = file + ".bad";
+    QCOMPARE(ZafoTest::ReadFile(kept), content);
 
     // The next save writes a new file and leaves the kept one alone.
+    store->Operator_LookupAssign("Name", "Zafo");
+    QCOMPARE(ZafoTest::ReadSettingsFile(file).entries, (Entries{{"Name", "Zafo"}}));
+    QCOMPARE(QFileInfo(kept).size(), size);
+    reports.lines.clear();
+    store->Load();  // reported once
+    QVERIFY(reports.errors().isEmpty());
+  }
+
+  // A settings file that is not a regular file (a FIFO, a socket, a device, or a link to one)
+  // is damaged and never read: no load waits for a FIFO's writer or reads an endless device.
+  // The constructor's silent load renames it to "<file>.bad" (a link itself, whatever it
+  // points to), and the next load reports it as it would a damaged file; then the store runs
+  // on its defaults.
+  void aFileThatIsNotRegularIsDamaged_data() {
+    QTest::addColumn<QString>("kind");
+    // clang-format off
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("link to /dev/null") << "link to /dev/null";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+    // clang-format on
+  }
+  void aFileThatIsNotRegularIsDamaged() {
+    QFETCH(QString, kind);
+    const QString file = settingsPath();
+    const QString fifo = path("fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    if (kind == "fifo")
+      QVERIFY(QFile::rename(fifo, file));
+    else if (kind == "link to fifo")
+      QVERIFY(QFile::link(fifo, file));
+    else if (kind == "socket")
+      QVERIFY(ZafoTest::MakeSocketFile(file));
+    else
+      QVERIFY(QFile::link(kind.mid(QStringLiteral("link to ").size()), file));
+    const unsigned type = ZafoTest::FileType(file, /*followLink=*/false);
+
+    GraffitiSettings store{QFileInfo(file)};
+    // Moved aside, not opened: the kept file is the same kind of file, or the same link.
+    QVERIFY(!QFileInfo(file).exists() && !QFileInfo(file).isSymLink());
+    QCOMPARE(ZafoTest::FileType(file + ".bad", false), type);
+    QCOMPARE(store.Values->Count(), 0);
+
+    Reports reports;
+    reports.attach(store);
+    store.Load();
+    const QString message = "Could Not Load XML File: " + QDir::toNativeSeparators(file) +
+                            "\r\n\r\nError: " + QString::number(QFileDevice::OpenError);
+    QCOMPARE(reports.lines,
+             (QStringList{"Log: Locating Settings File", "Log: Settings File Exists",
+                          "Log: Loading Settings to XMLDocument", "Log: " + message,
+                          "Error: " + message, "Log: Reading Settings Data to Object",
+                          "Log: Finished Loading Settings from XMLDocument"}));
+    QCOMPARE(store.Values->Count(), 0);
+
+    // Reported once; the next load creates a new file, the next save fills it.
+    reports.lines.clear();
+    store.Load();
+    QCOMPARE(reports.lines, kMissingFileLog);
     store.Operator_LookupAssign("Name", "Zafo");
     QCOMPARE(ZafoTest::ReadSettingsFile(file).entries, (Entries{{"Name", "Zafo"}}));
-    QVERIFY(QFileInfo(kept.filePath()).isSymLink() == (size == 0));
-    if (size > 0) QCOMPARE(QFileInfo(kept.filePath()).size(), size);
+    QCOMPARE(ZafoTest::FileType(file + ".bad", false), type);
   }
 
   void withoutHandlersFailuresStaySilent() {
@@ -525,6 +612,31 @@ class TestGraffitiSettings : public QObject {
     QVERIFY(reports.lines.isEmpty());
   }
 
+  // A settings file that cannot be deleted makes Erase with deletion throw and leaves the
+  // table as it was. The deletion fails for every user, root too, because the tracer makes
+  // every unlink of that file fail.
+  void aFailedDeletionLeavesTheTableAsItWas() {
+    QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
+    {
+      GraffitiSettings store{QFileInfo(settingsPath())};
+      GraffitiSettings::SaveBatch batch(store);
+      store.SetValue("Name", "Zafo");
+      store.SetValue("settZafoSatz", "16;5");
+    }
+    const QByteArray before = ZafoTest::ReadFile(settingsPath());
+    const TracedRun run =
+        runWriterTraced({"-f", "-qq", "-o", "/dev/null", "-P", settingsPath(), "-e",
+                         "trace=unlink,unlinkat", "-e", "inject=unlink,unlinkat:error=EPERM"},
+                        {"--erase", settingsPath()});
+    QVERIFY2(run.finished && run.exitCode == 0, run.errors.constData());
+    QCOMPARE(run.output.size(), 4);
+    QVERIFY2(run.output[0].startsWith("Erase failed: Could Not Delete Settings File: " +
+                                      QDir::toNativeSeparators(settingsPath()) + "\\r\\n\\r\\n"),
+             qPrintable(run.output[0]));
+    QCOMPARE(run.output.mid(1), (QStringList{"Name=Zafo", "settZafoSatz=16;5", "done"}));
+    QCOMPARE(ZafoTest::ReadFile(settingsPath()), before);
+  }
+
   void constructorsNameTheirFile() {
     GraffitiSettings::SetDefaultFolder(path("config"));
     {
@@ -759,8 +871,6 @@ class TestGraffitiSettings : public QObject {
   void theRenameCompletesTheSave() {
     QFETCH(bool, renameFails);
     QVERIFY2(QFileInfo(writerProgram).isExecutable(), qPrintable(writerProgram));
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    QVERIFY2(!strace.isEmpty(), "strace is missing (./zafo test installs it)");
     {
       GraffitiSettings store{QFileInfo(settingsPath())};
       store.SetValue("Name", "Zafo");
@@ -774,20 +884,10 @@ class TestGraffitiSettings : public QObject {
     if (renameFails)
       arguments << "-e"
                 << "inject=rename,renameat,renameat2:error=EIO";
-    arguments << writerProgram << "--save" << settingsPath() << "settNetto"
-              << "False";
-    QProcess child;
-    // LeakSanitizer cannot stop a process that strace already traces.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ASAN_OPTIONS",
-                       environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(environment);
-    child.start(strace, arguments);
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
-    const QStringList output =
-        QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const TracedRun run =
+        runWriterTraced(arguments, {"--save", settingsPath(), "settNetto", "False"});
+    QVERIFY2(run.finished && run.exitCode == 0, run.errors.constData());
+    const QStringList& output = run.output;
     const QStringList calls = QString::fromUtf8(ZafoTest::ReadFile(trace)).split('\n');
     QVERIFY(QFile::remove(trace));
 

@@ -11,6 +11,7 @@
 #include "platform/pack/GraffitiRating.h"
 #include "platform/pack/GraffitiTooltip.h"
 #include "platform/pack/GraffitiWindowNotifier.h"
+#include "platform/pack/PackStyle.h"
 #include "testmain.h"
 
 namespace {
@@ -25,20 +26,6 @@ void SaveGrab(QWidget* w, const QString& name) {
   const QPixmap shot = w->grab();
   const QString path = GalleryDir() + QLatin1Char('/') + name + QStringLiteral(".png");
   QVERIFY2(shot.save(path), qPrintable(path));
-}
-
-// The rating as the main window and the rating window set it up.
-void SetUpLikeThePrograms(GraffitiRating* r) {
-  r->SetCaption(QStringLiteral("Bewerten"));
-  r->SetValueFormat(QStringLiteral("%1 Sterne"));
-  r->SetTextFont(QStringLiteral("System"));
-  r->SetTextSize(14);
-  r->SetIconColor(Zafo::RGB(0xFF, 0xFC, 0x79));
-  r->SetIconBorder(Zafo::RGB(0x89, 0x89, 0x89));
-  r->SetIconBackground(Zafo::RGB(0xE1, 0xE1, 0xE1));
-  r->SetBorderColor(Zafo::RGB(0xC8, 0xC8, 0xC8));
-  r->SetBackgroundColor(Zafo::RGB(0xFF, 0xFF, 0xFF));
-  r->SetTextColor(Zafo::RGB(0, 0, 0));
 }
 
 }  // namespace
@@ -59,7 +46,7 @@ class TestPackGallery : public QObject {
     for (double v : values) {
       for (int col = 0; col < 3; ++col) {
         auto* r = new GraffitiRating(&sheet);
-        SetUpLikeThePrograms(r);
+        Zafo::Pack::StarRatingStyle(r);  // as the main window and the rating window
         r->SetValue(v);
         if (col == 2) {
           r->setGeometry(240, y, 200, 40);
@@ -171,7 +158,7 @@ class TestPackGallery : public QObject {
                      &GraffitiNote::SetContentColor, &GraffitiNote::SetTitleColor})
       (box->*set)(Zafo::RGB(0, 0, 0));
     auto* r = new GraffitiRating(&window);
-    SetUpLikeThePrograms(r);
+    Zafo::Pack::StarRatingStyle(r);  // as the main window and the rating window
     r->setGeometry(260, 108, 100, 32);
     r->SetValue(3.5);
     window.resize(620, 160);

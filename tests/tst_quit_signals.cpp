@@ -2,6 +2,8 @@
 // desktop session (its quit request, and its request to save first). Each runs the program
 // as a separate process with its own settings folder, changes the rating in the main window
 // (shown or hidden), ends it that way, and finds the rating saved and exit code 0.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -35,6 +37,11 @@ Run runFlow(const QString& home, int signal, const QStringList& options) {
   Run r;
   r.settingsFile = home + "/config/" + helperName + ".xml";
   if (!ZafoTest::WriteQuietSettings(r.settingsFile, ratedOnce)) return r;
+  // In place of the settings file a FIFO that no one ever writes to.
+  if (options.contains("settings-fifo") &&
+      !(QFile::remove(r.settingsFile) &&
+        ::mkfifo(QFile::encodeName(r.settingsFile).constData(), 0600) == 0))
+    return r;
   QProcess p;
   p.setProcessEnvironment(ZafoTest::ChildEnvironment(home));
   p.setProcessChannelMode(QProcess::MergedChannels);
@@ -103,12 +110,15 @@ class TestQuitSignals : public QObject {
   }
 
   // The save at a signal or at the session's end fails: no box waits for an answer that
-  // never comes; the failure is in the debug log and the program still ends with 0.
+  // never comes; the failure is in the debug log, once for the whole quit, and the program
+  // still ends with 0. With the settings window open, the quit closes it first, and each of
+  // its pages saves too.
   void aFailedSaveNobodyAnswersGoesToTheLog_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QStringList>("options");
     // clang-format off
     QTest::newRow("SIGTERM") << int(SIGTERM) << QStringList{"unwritable"};
+    QTest::newRow("SIGTERM, settings window open") << int(SIGTERM) << QStringList{"unwritable", "settings-open"};
     QTest::newRow("session end") << 0 << QStringList{"unwritable", "session-end"};
     QTest::newRow("session's request to save") << 0 << QStringList{"unwritable", "commit-data"};
     // clang-format on
@@ -122,7 +132,26 @@ class TestQuitSignals : public QObject {
     QCOMPARE(r.status, QProcess::NormalExit);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(!r.afterReady.contains("box:"), qPrintable(r.output));
-    QVERIFY2(r.afterReady.contains("Fehler mit den Settings."), qPrintable(r.output));
+    QVERIFY2(r.afterReady.count("Fehler mit den Settings.") == 1, qPrintable(r.output));
+  }
+
+  // A FIFO in the settings file's place never blocks the start: the window opens on the
+  // defaults with one box about the damaged file (kept as "<file>.bad"), and SIGTERM ends
+  // the program, which saves a new file.
+  void aSettingsFifoOpensTheWindowAndSigtermEndsIt() {
+    QTemporaryDir dir;
+    const Run r = runFlow(dir.path(), SIGTERM, {"settings-fifo"});
+    QVERIFY2(r.ready, qPrintable(r.output));
+    QCOMPARE(r.status, QProcess::NormalExit);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(r.output.count("box: "), 1);
+    QVERIFY2(r.output.contains("box: Fehler mit den Settings.\r \r Could Not Load XML File: " +
+                               QDir::toNativeSeparators(r.settingsFile) + "\r \r Error: "),
+             qPrintable(r.output));
+    QVERIFY(!r.afterReady.contains("box: "));
+    QCOMPARE(ZafoTest::FileType(r.settingsFile + ".bad", false), unsigned(S_IFIFO));
+    QCOMPARE(savedRating(r.settingsFile),
+             QStringLiteral("<setting namestring=\"AppBewertung\" valuestring=\"4\"/>"));
   }
 };
 

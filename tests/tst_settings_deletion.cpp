@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/ChildProgram.h"
+#include "support/SettingsFile.h"
 #include "testmain.h"
 
 namespace {
@@ -25,11 +27,24 @@ const QByteArray deletionSettings =
     "<setting namestring=\"settZafoSatz\" valuestring=\"16;5\"/>\n"
     "<setting namestring=\"FarbeNettoKopf\" valuestring=\"&amp;h00FF0000\"/>\n";
 
-Run runFlow(const QString& home) {
+// Runs the flow with these arguments; with traceArguments, under strace with them.
+Run runFlow(const QString& home, const QStringList& arguments = {},
+            const QStringList& traceArguments = {}) {
   QProcess p;
-  p.setProcessEnvironment(ZafoTest::ChildEnvironment(home));
+  QProcessEnvironment environment = ZafoTest::ChildEnvironment(home);
+  const QString program = QStringLiteral(ZAFO_BINARY_DIR "/bin/") + helperName;
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral(ZAFO_BINARY_DIR "/bin/") + helperName, {});
+  if (traceArguments.isEmpty()) {
+    p.setProcessEnvironment(environment);
+    p.start(program, arguments);
+  } else {
+    // LeakSanitizer cannot stop a process that strace already traces.
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+    p.setProcessEnvironment(environment);
+    p.start(QStandardPaths::findExecutable(QStringLiteral("strace")),
+            traceArguments + QStringList{program} + arguments);
+  }
   Run r;
   if (!p.waitForFinished(60000)) {
     p.kill();
@@ -46,12 +61,26 @@ Run runFlow(const QString& home) {
 class TestSettingsDeletion : public QObject {
   Q_OBJECT
  private slots:
+  // Opened from the main window, or from the compact window's "+%" link while the main
+  // window is hidden.
+  void deleteButtonQuitsAndTheFileIsGone_data() {
+    QTest::addColumn<QStringList>("arguments");
+    // clang-format off
+    QTest::newRow("from the main window") << QStringList();
+    QTest::newRow("from the compact window's link") << QStringList{"compact"};
+    // clang-format on
+  }
   void deleteButtonQuitsAndTheFileIsGone() {
+    QFETCH(QStringList, arguments);
     QTemporaryDir dir;
     const QString file = dir.path() + "/config/" + helperName + ".xml";
     QVERIFY(ZafoTest::WriteQuietSettings(file, deletionSettings));
-    const Run r = runFlow(dir.path());
+    const Run r = runFlow(dir.path(), arguments);
     QCOMPARE(r.status, QProcess::NormalExit);
+    if (!arguments.isEmpty())
+      QVERIFY2(r.output.contains("compact window shown: 1, main window shown: 0\n"),
+               qPrintable(r.output));
+    QVERIFY2(r.output.contains("settings window modal: 1\n"), qPrintable(r.output));
     QVERIFY2(r.output.contains("button enabled: 1"), qPrintable(r.output));
     QVERIFY2(r.output.contains("main windows: 1\n"), qPrintable(r.output));
     QCOMPARE(r.exitCode, 0);
@@ -60,20 +89,23 @@ class TestSettingsDeletion : public QObject {
     QVERIFY(QDir(dir.path() + "/config").entryList(QDir::Files).isEmpty());
   }
 
-  // A settings file that cannot be deleted: the failure is reported and the program
-  // still ends with 0.
+  // A settings file that cannot be deleted: the failure is reported once and the program
+  // still ends with 0, the file as the last save left it. The deletion fails for every user,
+  // root too, because the tracer makes every unlink of that file fail.
   void eraseFailureIsReportedAndTheProgramStillEnds() {
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty(),
+             "strace is missing (./zafo test installs it)");
     QTemporaryDir dir;
     const QString file = dir.path() + "/config/" + helperName + ".xml";
     QVERIFY(ZafoTest::WriteQuietSettings(file, deletionSettings));
-    if (QProcess::execute("chattr", {"+i", file}) != 0)
-      QSKIP("an undeletable file needs chattr +i (root on a file system that has it)");
-    const Run r = runFlow(dir.path());
-    QProcess::execute("chattr", {"-i", file});
+    const Run r = runFlow(dir.path(), {},
+                          {"-f", "-qq", "-o", "/dev/null", "-P", file, "-e",
+                           "trace=unlink,unlinkat", "-e", "inject=unlink,unlinkat:error=EPERM"});
     QCOMPARE(r.status, QProcess::NormalExit);
     QVERIFY2(r.output.contains("main windows: 1\n"), qPrintable(r.output));
     QCOMPARE(r.output.count("Could Not Delete Settings File"), 1);
     QCOMPARE(r.exitCode, 0);
+    QCOMPARE(ZafoTest::SettingsValue(file, "settZafoSatz"), QStringLiteral("16;5"));
   }
 };
 

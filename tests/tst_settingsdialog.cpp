@@ -20,11 +20,13 @@
 #include "platform/services/Controls.h"
 #include "platform/services/Rectangle.h"
 #include "platform/services/WindowRegistry.h"
+#include "settings/PageSwitches.h"
 #include "settings/conEinstellungen1.h"
 #include "settings/conEinstellungen2.h"
 #include "settings/conEinstellungen3.h"
 #include "settings/conEinstellungen4.h"
 #include "settings/frmEinstellungen.h"
+#include "support/Files.h"
 #include "support/SettingsFile.h"
 #include "testmain.h"
 
@@ -267,6 +269,26 @@ class TestSettingsDialog : public QObject {
     QTRY_VERIFY(!w);
     app->settBewertungszufall = true;
     app->FarbeSteuerText = 0;
+  }
+
+  // One close saves once per page; a settings file that cannot be written shows its failure
+  // in one box. The next close is another action and shows it again.
+  void oneCloseShowsAFailedSaveOnce() {
+    const QString file = GraffitiSettings::DefaultFile().absoluteFilePath();
+    const QByteArray before = ZafoTest::ReadFile(file);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));  // a folder in the settings file's place
+    for (int close = 1; close <= 2; ++close) {
+      open()->reject();
+      QCOMPARE(ZafoTest::shownMessages().size(), close);
+      QVERIFY2(ZafoTest::shownMessages().last().startsWith(
+                   "Fehler mit den Settings.\r\n\r\nCould Not Save XML File: " +
+                   QDir::toNativeSeparators(file) + "\r\n\r\nError: "),
+               qPrintable(ZafoTest::shownMessages().last()));
+    }
+    ZafoTest::shownMessages().clear();
+    QVERIFY(QDir().rmdir(file));
+    QVERIFY(ZafoTest::WriteFile(file, before));
   }
 
   // The accordion follows the window's size and the scroll bar keeps to its right edge;
@@ -598,6 +620,73 @@ class TestSettingsDialog : public QObject {
     app->settBrutto = false;
     app->settSoundNEU = true;
     app->settSoundTippen = false;
+  }
+
+  // Every row of the pages' switch table: the App property shows in its control when the
+  // page opens, and the value the user gives the control is in App and in the settings
+  // file once the window has closed.
+  void everyPageSwitchLoadsAndStores_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("value");
+    const auto switches = Zafo::PageSwitches();
+    QVERIFY(!switches.empty());
+    for (int row = 0; row < int(switches.size()); ++row)
+      for (bool value : {false, true})
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+            QString::fromLatin1(switches[row].control), value ? "True" : "False")))
+            << row << value;
+  }
+  void everyPageSwitchLoadsAndStores() {
+    QFETCH(int, row);
+    QFETCH(bool, value);
+    const auto switches = Zafo::PageSwitches();
+    const Zafo::PageSwitch& s = switches[row];
+    const QString name = QString::fromLatin1(s.control);
+    ::App* app = Zafo::App();
+    QList<bool> kept;
+    for (const Zafo::PageSwitch& each : switches) kept << app->*each.member;
+    auto pageOf = [&s](::frmEinstellungen* w) -> SettingsPage* {
+      for (SettingsPage* p : w->Pages())
+        if (p->metaObject() == s.page) return p;
+      return nullptr;
+    };
+
+    // A radio button's partners in its group, as rows of the table: they get the other
+    // value, so that the group agrees.
+    QList<const Zafo::PageSwitch*> partners;
+    {
+      ::frmEinstellungen* probe = Zafo::frmEinstellungen();
+      QVERIFY(pageOf(probe));
+      auto* radio = qobject_cast<DesktopCustomRadioButton*>(
+          pageOf(probe)->Control<Zafo::Kit::ToggleBase>(name));
+      if (radio)
+        for (DesktopCustomRadioButton* other : radio->GroupMembers())
+          for (const Zafo::PageSwitch& each : switches)
+            if (each.page == s.page && other->objectName() == QLatin1String(each.control))
+              partners << &each;
+      probe->reject();
+    }
+    app->*s.member = value;
+    for (const Zafo::PageSwitch* partner : partners) app->*partner->member = !value;
+
+    ::frmEinstellungen* w = open();
+    auto* control = pageOf(w)->Control<Zafo::Kit::ToggleBase>(name);
+    QCOMPARE(control->Value(), value);
+    // The user gives the control the other value; a selected radio button is deselected by
+    // selecting a partner.
+    if (partners.isEmpty() || !value)
+      click(control);
+    else
+      click(pageOf(w)->Control<Zafo::Kit::ToggleBase>(QString::fromLatin1(partners[0]->control)));
+    QCOMPARE(control->Value(), !value);
+    w->reject();
+    QCOMPARE(app->*s.member, !value);
+    // The value reached the settings file: loading it again gives it back.
+    app->*s.member = value;
+    Zafo::Window1()->SettingsLaden();
+    QCOMPARE(app->*s.member, !value);
+
+    for (int i = 0; i < int(switches.size()); ++i) app->*switches[i].member = kept[i];
   }
 
   void colourPageBeforeItOpens() {

@@ -536,6 +536,17 @@ class TestUpdateWindow : public QObject {
     QVERIFY(isOpen());
   }
 
+  // The install takes the file that arrived; the hidden path label only shows its path.
+  void installTakesTheFileThatArrivedNotTheLabelsText() {
+    serveInstaller(QByteArray("kein Programm, nur Text\n"));  // signed, but nothing to run
+    frmUpdate* w = windowWithInstallerReady();
+    QVERIFY(w);
+    w->lblPfad()->setText(QDir::toNativeSeparators(folderFile("anderes.exe")));
+    click(w->pbInstall());
+    QCOMPARE(ZafoTest::shownMessages(),
+             QStringList{"Das Installationsprogramm konnte nicht gestartet werden."});
+  }
+
   void cancelDuringDownloadClosesAndLeavesNothing() {
     server().Set("/zafo_setup.exe", TestResponse{200, "OK", "", "application/octet-stream",
                                                  TestResponse::NeverAnswer});

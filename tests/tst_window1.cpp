@@ -177,14 +177,26 @@ class TestWindow1 : public QObject {
       const char* caption;
       int style;
     };
-    const Row rows[] = {{"tbNeu", "Neu", 0},          {"tbKopieren", "Kopieren", 3},
-                        {"ToolItem1", "Untitled", 1}, {"tbAnsicht", "Ansicht", 0},
-                        {"ToolItem2", "Untitled", 1}, {"tbInfo", "Info", 0},
-                        {"tbMehr", "Mehr...", 3},     {"ToolItem4", "Untitled", 1},
-                        {"tbUpdate", "Update", 0},    {"tbEinstellungen", "Einstellungen", 0},
-                        {"ToolItem5", "Untitled", 1}, {"tbPlix", "Plix-Codes", 0},
-                        {"ToolItem6", "Untitled", 1}, {"ToolItem3", "Untitled", 6},
-                        {"tbHilfe", "Hilfe", 0},      {"tbBeenden", "Beenden", 0}};
+    // clang-format off
+    const Row rows[] = {
+        {"tbNeu", "Neu", 0},
+        {"tbKopieren", "Kopieren", 3},
+        {"ToolItem1", "Untitled", 1},
+        {"tbAnsicht", "Ansicht", 0},
+        {"ToolItem2", "Untitled", 1},
+        {"tbInfo", "Info", 0},
+        {"tbMehr", "Mehr...", 3},
+        {"ToolItem4", "Untitled", 1},
+        {"tbUpdate", "Update", 0},
+        {"tbEinstellungen", "Einstellungen", 0},
+        {"ToolItem5", "Untitled", 1},
+        {"tbPlix", "Plix-Codes", 0},
+        {"ToolItem6", "Untitled", 1},
+        {"ToolItem3", "Untitled", 6},
+        {"tbHilfe", "Hilfe", 0},
+        {"tbBeenden", "Beenden", 0},
+    };
+    // clang-format on
     QCOMPARE(t->Count(), 16);
     QCOMPARE(t->actions().size(), 16);
     for (int i = 0; i < 16; ++i) {

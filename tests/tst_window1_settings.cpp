@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "app/App.h"
 #include "app/PanelColorTable.h"
+#include "app/StoredSettings.h"
 #include "calculator/Window1.h"
 #include "core/GraffitiSettings.h"
 #include "platform/pack/GraffitiRating.h"
@@ -175,6 +177,23 @@ class TestWindow1Settings : public QObject {
     QCOMPARE(ZafoTest::SettingsValue(file, "settZafoSatz"), QStringLiteral("16;5;7"));
   }
 
+  // The loading of a fresh store stores all of its defaults with one write of the file (each
+  // save of a default would change the file, so every save counted here is a write).
+  void loadingAFreshStoreWritesTheFileOnce() {
+    QTemporaryDir dir;
+    GraffitiSettings store{QFileInfo(dir.filePath("Zafo.xml"))};
+    int writes = 0;
+    store.Log = [&](GraffitiSettings*, const QString& m) {
+      if (m == QLatin1String("Saving XML file")) ++writes;
+    };
+    Zafo::LoadStoredSettings(store);
+    QCOMPARE(writes, 1);
+    QStringList keys;
+    for (const auto& e : ZafoTest::ReadSettingsFile(dir.filePath("Zafo.xml")).entries)
+      keys << e.first;
+    QCOMPARE(keys, keyOrder);
+  }
+
   // The panel colours are described once, by the panel-colour table; each of its rows is
   // stored under "Farbe" + panel + part.
   void everyPanelColourIsStoredUnderItsKey() {
@@ -311,6 +330,68 @@ class TestWindow1Settings : public QObject {
                qPrintable(box));
     }
     QVERIFY(QDir().rmdir(file));
+  }
+
+  // A damaged settings file, or one that cannot be written, shows one box at the opening,
+  // however many of the opening's saves fail; a damaged file is kept as "<file>.bad" and
+  // replaced by one with the defaults, which the program runs on.
+  void anOpeningShowsOneBoxPerFailure_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<unsigned>("keptType");  // of "<file>.bad"; 0: none
+    // clang-format off
+    QTest::newRow("damaged small file") << "damaged" << "Could Not Load" << unsigned(S_IFREG);
+    QTest::newRow("a byte above the cap") << "above the cap" << "Could Not Load" << unsigned(S_IFREG);
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "Could Not Load" << unsigned(S_IFLNK);
+    QTest::newRow("FIFO") << "fifo" << "Could Not Load" << unsigned(S_IFIFO);
+    QTest::newRow("folder cannot be made") << "blocked" << "Could Not Save" << 0u;
+    // clang-format on
+  }
+  void anOpeningShowsOneBoxPerFailure() {
+    QFETCH(QString, kind);
+    QFETCH(QString, failure);
+    QFETCH(unsigned, keptType);
+    QTemporaryDir dir;
+    QString opened = file;
+    QFile::remove(file);
+    QFile::remove(file + ".bad");
+    if (kind == "damaged") {
+      QVERIFY(ZafoTest::WriteFile(file, "<settings><setting namestring=\"Name\" valu"));
+    } else if (kind == "above the cap") {
+      const QByteArray head = "<settings><setting namestring=\"Name\" valuestring=\"";
+      const QByteArray tail = "\"/></settings>";
+      QVERIFY(ZafoTest::WriteFile(
+          file, head + QByteArray((4 << 20) + 1 - head.size() - tail.size(), 'x') + tail));
+    } else if (kind == "link to /dev/zero") {
+      QVERIFY(QFile::link("/dev/zero", file));
+    } else if (kind == "fifo") {
+      QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    } else {
+      // The settings folder's place is taken by a file.
+      QVERIFY(ZafoTest::WriteFile(dir.filePath("blocker"), "a file"));
+      GraffitiSettings::SetDefaultFolder(dir.filePath("blocker/config"));
+      opened = GraffitiSettings::DefaultFile().absoluteFilePath();
+    }
+    const auto restore = qScopeGuard([] { GraffitiSettings::SetDefaultFolder(QString()); });
+    ::App* a = Zafo::App();
+    scramble(a);
+    ZafoTest::shownMessages().clear();
+
+    auto next = nextRun();
+    QCOMPARE(ZafoTest::shownMessages().size(), 1);
+    const QString box = ZafoTest::shownMessages().takeFirst();
+    QVERIFY2(box.startsWith("Fehler mit den Settings.\r\n\r\n" + failure +
+                            " XML File: " + QDir::toNativeSeparators(opened) + "\r\n\r\nError: "),
+             qPrintable(box));
+    QCOMPARE(a->settZafoSatz, QStringLiteral("19;7"));
+    QVERIFY(a->settNetto);
+    QCOMPARE(next->cmbSteuer()->currentText(), QStringLiteral("19"));
+    QCOMPARE(ZafoTest::FileType(file + ".bad", false), keptType);
+    if (keptType != 0) {
+      QCOMPARE(ZafoTest::FileType(file, false), unsigned(S_IFREG));
+      QCOMPARE(ZafoTest::SettingsValue(file, "settZafoSatz"), QStringLiteral("19;7"));
+    }
+    QFile::remove(file + ".bad");
   }
 
   void deletionRemovesTheFileAfterWritingIt() {

@@ -66,6 +66,7 @@ class App : public QApplication {
   // The running executable; its file name names the settings file.
   QFileInfo ExecutableFile() const;
 
+  // Kept as an entry point of the application object's interface; nothing calls it.
   bool IsEventImplemented(const QString& eventName) const;
 
   // No exception crosses the event loop: one that escapes a handler ends that handler and
@@ -73,6 +74,7 @@ class App : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  // Kept as an entry point of the application object's interface; it does nothing.
   void Constructor();
 };
 

@@ -27,7 +27,8 @@ class HyperlinkLabel : public Zafo::Label {
   // MouseDown, MouseEnter, MouseExit and MouseUp are the Label's handler members; the
   // result of MouseDown is not used (the label always claims the press).
 
-  // Whether the holding window has attached a handler to the named event.
+  // Whether the holding window has attached a handler to the named event. Kept as an entry
+  // point of the label's interface; nothing in the program calls it.
   bool IsEventImplemented(const QString& eventName) const;
 
   // The address shown as tooltip (URL, or the bare e-mail address).

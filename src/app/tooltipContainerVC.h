@@ -30,7 +30,8 @@ class tooltipContainerVC : public QWidget {
 
   virtual void Label2_Opening(Zafo::Label* label);
 
-  // Whether the panel handles its own event of that name.
+  // Whether the panel handles its own event of that name. Kept as an entry point of the
+  // panel's interface; nothing in the program calls it.
   bool IsEventImplemented(const QString& eventName) const;
 
  private:

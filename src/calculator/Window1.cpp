@@ -23,6 +23,7 @@
 #include "platform/pack/GraffitiRating.h"
 #include "platform/pack/GraffitiTooltip.h"
 #include "platform/pack/GraffitiWindowNotifier.h"
+#include "platform/pack/PackStyle.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowPlacement.h"
@@ -231,20 +232,7 @@ void Window1::_CreateControls0() {
   // 22 GraffitiRating1
   auto* rating =
       controls_.Add<GraffitiRating>("GraffitiRating1", area_, {562, 230, 100, 32}, area_);
-  rating->SetTextFont(QStringLiteral("System"));
-  rating->SetTextSize(14);
-  rating->SetIconColor(0xFFFC79);
-  rating->SetIconBorder(0x898989);
-  rating->SetIconBackground(0xE1E1E1);
-  rating->SetBorderColor(0xC8C8C8);
-  rating->SetBackgroundColor(0xFFFFFF);
-  rating->SetTextColor(0x000000);
-  rating->SetCaption(QStringLiteral("Bewerten"));
-  rating->SetValueFormat(QStringLiteral("%1 Sterne"));
-  rating->SetValue(GraffitiRating::NotRated);
-  rating->SetView(0);
-  rating->SetStyle(0);
-  rating->setFocusPolicy(Qt::NoFocus);
+  Zafo::Pack::StarRatingStyle(rating);
   connect(rating, &GraffitiRating::ValueChange, this,
           [this](GraffitiRating* r) { GraffitiRating1_ValueChange(r); });
   connect(rating, &GraffitiRating::Closing, this,
@@ -414,16 +402,21 @@ void Window1::Event_Opening() {
   // 2 Settings store. Its constructor names the file and loads it once, silently; the
   // second load reports through the handlers.
   mySettings = std::make_unique<GraffitiSettings>();
-  mySettings->Error = [this](GraffitiSettings* store, const QString& message) {
-    SettingsError(store, message);
-  };
-  mySettings->Log = [this](GraffitiSettings* store, const QString& message) {
-    SettingsLog(store, message);
-  };
-  mySettings->AlwaysSave = true;
-  mySettings->Load();
-  mySettings->Operator_LookupAssign(QStringLiteral("Name"), QStringLiteral("Zafo"));
-  SettingsLaden();
+  {
+    // The load and the saves that follow are one action: a settings folder that cannot be
+    // written shows its failure once.
+    SettingsAction action(this);
+    mySettings->Error = [this](GraffitiSettings* store, const QString& message) {
+      SettingsError(store, message);
+    };
+    mySettings->Log = [this](GraffitiSettings* store, const QString& message) {
+      SettingsLog(store, message);
+    };
+    mySettings->AlwaysSave = true;
+    mySettings->Load();
+    mySettings->Operator_LookupAssign(QStringLiteral("Name"), QStringLiteral("Zafo"));
+    SettingsLaden();
+  }
 
   // 3 Update check
   if (a.settAutoUpdate)
@@ -474,7 +467,21 @@ void Window1::SettingsLaden() { Zafo::LoadStoredSettings(store()); }
 void Window1::SettingsSpeichern() { Zafo::SaveStoredSettings(store()); }
 
 void Window1::SettingsError(GraffitiSettings*, const QString& message) {
+  if (settingsActionDepth_ > 0 || Zafo::WindowRegistry::ShuttingDown()) {
+    if (settingsFailuresShown_.contains(message)) return;
+    settingsFailuresShown_.insert(message);
+  }
   Zafo::MsgBox(QStringLiteral("Fehler mit den Settings.\r\n\r\n") + message);
+}
+
+Window1::SettingsAction::SettingsAction(::Window1* window) : window_(window) {
+  if (window_) ++window_->settingsActionDepth_;
+}
+
+Window1::SettingsAction::~SettingsAction() {
+  if (!window_ || --window_->settingsActionDepth_ > 0) return;
+  // The quit stays one action until the program ends.
+  if (!Zafo::WindowRegistry::ShuttingDown()) window_->settingsFailuresShown_.clear();
 }
 
 void Window1::SettingsLog(GraffitiSettings*, const QString& message) {

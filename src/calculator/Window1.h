@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -44,6 +46,21 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
 
   // The settings store: empty until the opening makes it, then kept for the window's life.
   std::unique_ptr<GraffitiSettings> mySettings;
+
+  // The saves of one action (the opening, one close of the settings window, the quit) show
+  // the same failure in one box; each action shows its own. Held around an action; actions
+  // nest, and the outermost one ends it. The quit is one action from the shutdown's start on.
+  // Without a main window, or once it is gone, it does nothing.
+  class SettingsAction {
+   public:
+    explicit SettingsAction(::Window1* window);
+    ~SettingsAction();
+    SettingsAction(const SettingsAction&) = delete;
+    SettingsAction& operator=(const SettingsAction&) = delete;
+
+   private:
+    QPointer<::Window1> window_;
+  };
 
   // The window's background colour as designed; the flag that would paint it is off, so
   // the window shows the platform's default background.
@@ -109,6 +126,7 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
   virtual void tooltipController_ItemHidden(GraffitiTooltip* tooltips, GraffitiTooltipItem* item);
   virtual void GraffitiRating1_ValueChange(GraffitiRating* rating);
   virtual void GraffitiRating1_Closing(GraffitiRating* rating);
+  // Kept as entry points of the window's interface, bound to the notifier; they do nothing.
   virtual void controller_NoteShown(GraffitiWindowNotifier* notifier, GraffitiNote* note);
   virtual void controller_NoteHidden(GraffitiWindowNotifier* notifier, GraffitiNote* note);
   virtual void controller_NotePressed(GraffitiWindowNotifier* notifier, GraffitiNote* note);
@@ -138,6 +156,7 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
   // first paint, and Timer1 polls for the answer.
   virtual void Updatecheck();
 
+  // Kept as an entry point of the window's interface; nothing in the program calls it.
   bool IsEventImplemented(const QString& eventName) const;
 
  protected:
@@ -153,6 +172,9 @@ class Window1 : public QMainWindow, public Zafo::AmountFieldHandlers {
 
   QWidget* area_ = nullptr;  // the window's own area below the toolbar
   Zafo::ControlTable controls_;
+  // The settings failures shown in the running action.
+  int settingsActionDepth_ = 0;
+  QSet<QString> settingsFailuresShown_;
 };
 
 namespace Zafo {

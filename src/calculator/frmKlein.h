@@ -86,6 +86,7 @@ class frmKlein : public QWidget, public Zafo::AmountFieldHandlers {
   virtual void Event_Opening();
   virtual void Event_Activated();
 
+  // Kept as an entry point of the window's interface; nothing in the program calls it.
   bool IsEventImplemented(const QString& eventName) const;
 
  protected:

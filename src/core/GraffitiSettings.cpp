@@ -14,6 +14,7 @@
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -119,10 +120,56 @@ bool renameInPlace(const QString& from, const QString& to) {
   return !error;
 }
 
-// Whether the file exists and holds exactly these bytes.
+// What opening the settings file for reading found.
+enum class Opened { Regular, NotRegular, Failed };
+
+// Opens the file for reading only when it is a regular file, following a link. A FIFO,
+// socket or device is never opened for real: its type is checked first, and the open does
+// not wait (a FIFO without a writer would block it forever). The opened file is checked
+// again, so that one swapped in between is refused too. A folder is no regular file either,
+// but fails to open as before. `error` is set on failure.
+Opened openRegularFile(const QString& filePath, QFile& file, int& error) {
+  error = int(QFileDevice::OpenError);
+#ifndef Q_OS_WIN
+  const QByteArray name = QFile::encodeName(filePath);
+  auto kind = [](mode_t mode) {
+    return S_ISREG(mode) ? Opened::Regular : S_ISDIR(mode) ? Opened::Failed : Opened::NotRegular;
+  };
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0 && kind(st.st_mode) != Opened::Regular)
+    return kind(st.st_mode);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Opened::Failed;
+  if (const Opened found = ::fstat(fd, &st) == 0 ? kind(st.st_mode) : Opened::Failed;
+      found != Opened::Regular) {
+    ::close(fd);
+    return found;
+  }
+  // A regular file never makes a read wait; the flag goes all the same.
+  if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Opened::Failed;
+  }
+  return Opened::Regular;
+#else
+  const QFileInfo info(filePath);
+  if (info.exists() && !info.isFile() && !info.isDir()) return Opened::NotRegular;
+  file.setFileName(filePath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = fileErrorCode(file, QFileDevice::OpenError);
+    return Opened::Failed;
+  }
+  return Opened::Regular;
+#endif
+}
+
+// Whether the file is a regular file holding exactly these bytes.
 bool fileHolds(const QString& filePath, const QByteArray& bytes) {
-  QFile file(filePath);
-  if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size()) return false;
+  QFile file;
+  int error = 0;
+  if (openRegularFile(filePath, file, error) != Opened::Regular || file.size() != bytes.size())
+    return false;
   return file.readAll() == bytes;
 }
 
@@ -389,6 +436,7 @@ void GraffitiSettings::Erase(bool deleteFile) {
     }
   }
   Values = std::make_shared<Table>();
+  unreportedDamage_.reset();  // whatever was found is gone or replaced now
   if (deleteFile) {
     batchSavePending_ = false;  // the file stays deleted until a later save writes it
   } else if (batchDepth_ > 0) {
@@ -423,6 +471,18 @@ void GraffitiSettings::Load() {
   if (!path_) return;
   const QString filePath = path_->absoluteFilePath();
 
+  // A damaged file that a load without handlers renamed is reported by the next load, as
+  // long as no new file has taken its place: the program's store loads silently first.
+  const std::optional<int> movedAside = std::exchange(unreportedDamage_, std::nullopt);
+  if (movedAside && !QFileInfo::exists(filePath)) {
+    raiseLog(QStringLiteral("Settings File Exists"));
+    raiseLog(QStringLiteral("Loading Settings to XMLDocument"));
+    reportLoadFailure(*movedAside);
+    raiseLog(QStringLiteral("Reading Settings Data to Object"));
+    raiseLog(QStringLiteral("Finished Loading Settings from XMLDocument"));
+    return;
+  }
+
   if (!QFileInfo::exists(filePath)) {
     Save();
     // The file could not be created: Save has reported it; run on the empty table.
@@ -435,35 +495,46 @@ void GraffitiSettings::Load() {
   int errorCode = 0;
   QByteArray bytes;
   bool readWhole = false;
-  bool tooLarge = false;
+  bool moveAside = false;  // damaged beyond a copy: the file itself becomes the kept one
   {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-      errorCode = fileErrorCode(file, QFileDevice::OpenError);
-    } else {
-      // Reading stops one byte past the cap, also for a file whose size the system does
-      // not know (a device such as /dev/zero reports 0). It goes in pieces, so that a file
-      // of real size takes no more memory than its own bytes.
-      constexpr qint64 piece = 64 * 1024;
-      while (file.size() <= MaxFileBytes && bytes.size() <= MaxFileBytes &&
-             file.error() == QFileDevice::NoError) {
-        const QByteArray next = file.read(std::min(piece, MaxFileBytes + 1 - bytes.size()));
-        if (next.isEmpty()) break;
-        bytes += next;
+    QFile file;
+    switch (openRegularFile(filePath, file, errorCode)) {
+      case Opened::Failed:
+        break;
+      case Opened::NotRegular:
+        // A FIFO, socket or device holds no settings file: damaged, and never read.
+        moveAside = true;
+        break;
+      case Opened::Regular: {
+        errorCode = 0;
+        // Reading stops one byte past the cap, also for a file whose size the system does
+        // not report. It goes in pieces, so that a file of real size takes no more memory
+        // than its own bytes.
+        constexpr qint64 piece = 64 * 1024;
+        while (file.size() <= MaxFileBytes && bytes.size() <= MaxFileBytes &&
+               file.error() == QFileDevice::NoError) {
+          const QByteArray next = file.read(std::min(piece, MaxFileBytes + 1 - bytes.size()));
+          if (next.isEmpty()) break;
+          bytes += next;
+        }
+        if (file.error() != QFileDevice::NoError) {
+          errorCode = int(file.error());
+        } else if (file.size() > MaxFileBytes || bytes.size() > MaxFileBytes) {
+          // No document ends within the cap: damaged like a cut-off file, and not read whole
+          // for a copy.
+          errorCode = int(QXmlStreamReader::PrematureEndOfDocumentError);
+          moveAside = true;
+        }
+        readWhole = errorCode == 0;
+        break;
       }
-      if (file.error() != QFileDevice::NoError)
-        errorCode = int(file.error());
-      else if (file.size() > MaxFileBytes || bytes.size() > MaxFileBytes)
-        tooLarge = true;
-      readWhole = errorCode == 0 && !tooLarge;
     }
   }
-  if (tooLarge) {
-    // No document ends within the cap: damaged like a cut-off file. It is not read whole
-    // for a copy; the file itself becomes the kept copy.
+  if (moveAside) {
     bytes.clear();
-    errorCode = int(QXmlStreamReader::PrematureEndOfDocumentError);
-    renameInPlace(filePath, filePath + QStringLiteral(".bad"));
+    // Renamed, never copied: a link is moved itself, whatever it points to.
+    if (renameInPlace(filePath, filePath + QStringLiteral(".bad")) && !Log && !Error)
+      unreportedDamage_ = errorCode;
   }
   if (readWhole) {
     QXmlStreamReader reader(bytes);
@@ -488,12 +559,7 @@ void GraffitiSettings::Load() {
     // Keep the damaged content beside the file, replacing an older copy: the next save
     // replaces the file itself.
     if (readWhole) replaceFile(filePath + QStringLiteral(".bad"), bytes);
-    if (Log || Error) {
-      const QString message = QStringLiteral("Could Not Load XML File: ") + nativePath() +
-                              QStringLiteral("\r\n\r\nError: ") + QString::number(errorCode);
-      raiseLog(message);
-      raiseError(message);
-    }
+    reportLoadFailure(errorCode);
   }
 
   raiseLog(QStringLiteral("Reading Settings Data to Object"));
@@ -504,6 +570,14 @@ void GraffitiSettings::Load() {
     Values->Set(name, Value(value));
   }
   raiseLog(QStringLiteral("Finished Loading Settings from XMLDocument"));
+}
+
+void GraffitiSettings::reportLoadFailure(int errorCode) {
+  if (!Log && !Error) return;
+  const QString message = QStringLiteral("Could Not Load XML File: ") + nativePath() +
+                          QStringLiteral("\r\n\r\nError: ") + QString::number(errorCode);
+  raiseLog(message);
+  raiseError(message);
 }
 
 void GraffitiSettings::Save() {

@@ -10,8 +10,10 @@
 // bytes the file already holds leaves the file alone. A file that fails to load is kept
 // beside it as "<file>.bad" (replacing an older copy) before a later save replaces it. A
 // file above 4 MiB (real ones hold about 1 KB) fails to load the same way: reading stops at
-// that size, and the file itself is renamed to "<file>.bad". The folder of a missing file is
-// created.
+// that size, and the file itself is renamed to "<file>.bad". So does a file that is not a
+// regular file (a FIFO, socket or device, or a link to one), which is never opened for
+// reading, so that a load never waits for it. Such a file found by a load without handlers
+// (the constructor's) is reported by the next load. The folder of a missing file is created.
 //
 // Many changes can be written with one save: open a SaveBatch (or call BeginBatch and
 // EndBatch); the saves that changes would run while it is open are run once at its end.
@@ -160,7 +162,8 @@ class GraffitiSettings {
   // stands for the batch's pending save.
   void Save();
 
-  // Whether a handler is attached to the notification "Error" or "Log".
+  // Whether a handler is attached to the notification "Error" or "Log". Kept as an entry
+  // point of the store's interface; nothing in the program calls it.
   bool IsEventImplemented(const QString& eventName) const;
 
   // Saves that changes would run between BeginBatch and the matching EndBatch are run once,
@@ -194,10 +197,14 @@ class GraffitiSettings {
   void saveIfAlways();
   void raiseLog(const QString& message);
   void raiseError(const QString& message);
+  // The load-failure message through Log, then through Error.
+  void reportLoadFailure(int errorCode);
   QString nativePath() const;
 
   std::optional<QFileInfo> path_;
   std::vector<std::pair<QString, TablePtr>> presets_;
   int batchDepth_ = 0;
   bool batchSavePending_ = false;
+  // The error code of a damaged file that a load without handlers renamed to "<file>.bad".
+  std::optional<int> unreportedDamage_;
 };

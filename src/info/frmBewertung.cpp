@@ -15,6 +15,7 @@
 #include "platform/pack/GraffitiNote.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/pack/GraffitiWindowNotifier.h"
+#include "platform/pack/PackStyle.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/WindowPlacement.h"
 #include "platform/services/WindowRegistry.h"
@@ -57,20 +58,7 @@ void frmBewertung::CreateControls() { _CreateControls0(); }
 void frmBewertung::_CreateControls0() {
   // 1 GraffitiRating1
   auto* rating = controls_.Add<GraffitiRating>("GraffitiRating1", this, {260, 108, 100, 32}, this);
-  rating->SetTextFont(QStringLiteral("System"));
-  rating->SetTextSize(14);
-  rating->SetTextColor(0x000000);
-  rating->SetBackgroundColor(0xFFFFFF);
-  rating->SetBorderColor(0xC8C8C8);
-  rating->SetIconBackground(0xE1E1E1);
-  rating->SetIconBorder(0x898989);
-  rating->SetIconColor(0xFFFC79);
-  rating->SetCaption(QStringLiteral("Bewerten"));
-  rating->SetValueFormat(QStringLiteral("%1 Sterne"));
-  rating->SetValue(GraffitiRating::NotRated);
-  rating->SetView(0);
-  rating->SetStyle(0);
-  rating->setFocusPolicy(Qt::NoFocus);
+  Zafo::Pack::StarRatingStyle(rating);
   connect(rating, &GraffitiRating::ValueChange, this,
           [this](GraffitiRating* r) { GraffitiRating1_ValueChange(r); });
   connect(rating, &GraffitiRating::Closing, this,

@@ -10,6 +10,9 @@
 
 namespace Zafo {
 class Rectangle;
+namespace Kit {
+class ToggleBase;
+}  // namespace Kit
 }  // namespace Zafo
 
 class SettingsPage : public QWidget {
@@ -32,6 +35,14 @@ class SettingsPage : public QWidget {
   }
 
  protected:
+  // The page's switches (its rows of Zafo::PageSwitches), in the table's order: each
+  // control takes its App property, or each App property takes its control's value.
+  void LoadSwitches();
+  void StoreSwitches();
+  // A switch of the page that changed stores its value into its App property; a control
+  // that is no switch of the page stores nothing.
+  void StoreSwitch(Zafo::Kit::ToggleBase* sender);
+
   // The page's controls, created on the page (or a control on it) in page coordinates.
   Zafo::ControlTable controls_;
 

@@ -75,9 +75,9 @@ DesktopCustomCheckBox* conEinstellungen1::chkAutoUpdate() const {
 }
 
 void conEinstellungen1::Event_Opening() {
-  chkBewertung()->SetValue(Zafo::CheckedApp().settBewertungszufall);
-  // A loaded False unchecks the box, whose change shows the warning.
-  chkAutoUpdate()->SetValue(Zafo::CheckedApp().settAutoUpdate);
+  // The two boxes from App (Zafo::PageSwitches); a loaded False unchecks chkAutoUpdate,
+  // whose change shows the warning.
+  LoadSwitches();
 }
 
 void conEinstellungen1::chkAutoUpdate_ValueChanged(DesktopCustomCheckBox* sender, bool) {
@@ -85,7 +85,7 @@ void conEinstellungen1::chkAutoUpdate_ValueChanged(DesktopCustomCheckBox* sender
 }
 
 void conEinstellungen1::Event_Closing() {
-  Zafo::CheckedApp().settBewertungszufall = chkBewertung()->Value();
-  Zafo::CheckedApp().settAutoUpdate = chkAutoUpdate()->Value();
+  // The boxes are stored only now, changed or not.
+  StoreSwitches();
   SaveSettingsThroughMainWindow();
 }

@@ -447,24 +447,22 @@ void conEinstellungen2::btnResetFarben_Pressed(DesktopCustomButton*) {
 
 // ---- Switches
 
+// Each switch goes into its App property the moment it changes (Zafo::PageSwitches); a new
+// switch of this page binds its change to StoreSwitch as it is created.
 void conEinstellungen2::chkNetto_ValueChanged(DesktopCustomRadioButton* sender, bool) {
-  Zafo::CheckedApp().settNetto = sender->Value();
+  StoreSwitch(sender);
 }
 void conEinstellungen2::chkBrutto_ValueChanged(DesktopCustomRadioButton* sender, bool) {
-  Zafo::CheckedApp().settBrutto = sender->Value();
+  StoreSwitch(sender);
 }
 void conEinstellungen2::chkSoundNEU_ValueChanged(DesktopCustomCheckBox* sender, bool) {
-  Zafo::CheckedApp().settSoundNEU = sender->Value();
+  StoreSwitch(sender);
 }
 void conEinstellungen2::chkSoundTippen_ValueChanged(DesktopCustomCheckBox* sender, bool) {
-  Zafo::CheckedApp().settSoundTippen = sender->Value();
+  StoreSwitch(sender);
 }
 
-void conEinstellungen2::Event_Opening() {
-  chkNetto()->SetValue(Zafo::CheckedApp().settNetto);
-  chkBrutto()->SetValue(Zafo::CheckedApp().settBrutto);
-  chkSoundNEU()->SetValue(Zafo::CheckedApp().settSoundNEU);
-  chkSoundTippen()->SetValue(Zafo::CheckedApp().settSoundTippen);
-}
+void conEinstellungen2::Event_Opening() { LoadSwitches(); }
 
+// App already holds every switch and colour: the controls are not read again.
 void conEinstellungen2::Event_Closing() { SaveSettingsThroughMainWindow(); }

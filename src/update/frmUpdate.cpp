@@ -309,6 +309,7 @@ void frmUpdate::FileDownloader_ReceivingProgressed(UpdateClient*, qint64 bytesRe
 
 void frmUpdate::FileDownloader_FileReceived(UpdateClient*, const QString& filePath) {
   DownloadProgress()->setValue(DownloadProgress()->maximum());
+  installerPath_ = filePath;
   lblPfad()->setText(QDir::toNativeSeparators(filePath));
   pbInstall()->setEnabled(true);
   pbDownload()->setEnabled(false);
@@ -327,6 +328,7 @@ void frmUpdate::FileDownloader_Failed(UpdateClient*, const QString& message) {
 void frmUpdate::resetDownload() {
   DownloadProgress()->setValue(0);
   lblFortschritt()->setText(QString::fromLatin1(DesignProgressText));
+  installerPath_.clear();
   lblPfad()->setText(QStringLiteral("Pfad"));
   pbInstall()->setEnabled(false);
   pbDownload()->setEnabled(true);
@@ -335,7 +337,7 @@ void frmUpdate::resetDownload() {
 // ---- Install and close
 
 void frmUpdate::pbInstall_Pressed(DesktopCustomButton*) {
-  const QString path = QDir::fromNativeSeparators(lblPfad()->text());
+  const QString path = installerPath_;
   const Zafo::UpdateServerConfig& server = Zafo::UpdateServer();
   Zafo::InstallerTrust trust;
   trust.publisherKeys = server.publisherKeys;

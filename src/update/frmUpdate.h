@@ -91,6 +91,7 @@ class frmUpdate : public QDialog {
   QPointer<UpdateClient> versionRequest_;
   QString installerAddress_;  // of the download that runs
   QString pendingInstaller_;  // received installer while its signature is on its way
+  QString installerPath_;     // the arrived installer that pbInstall starts (lblPfad shows it)
   QString announcedVersion_;  // the newer version the server announced to this window
   bool inTick_ = false;
   bool closed_ = false;

@@ -2,14 +2,18 @@
 // rating; then the program waits for the end the test chooses. Prints "ready" once the
 // rating is set, each message box text as "box: ...", and the exit code at the end.
 //
-//   zafo_quit_flow [unwritable] [hidden] [signal-while-closing] [session-end] [commit-data]
+//   zafo_quit_flow [unwritable] [hidden] [settings-open] [signal-while-closing]
+//                  [session-end] [commit-data] [settings-fifo]
 //
 // unwritable: the settings file is replaced by a folder before "ready", so the save at
 // quit fails. hidden: the main window is hidden before "ready" (as while the compact
-// window is shown). signal-while-closing: a second SIGTERM arrives while the main window
-// closes. session-end: the desktop session ends (the application gets Qt's quit request).
+// window is shown). settings-open: the settings window is open (shown modally) at the
+// end. signal-while-closing: a second SIGTERM arrives while the main window closes.
+// session-end: the desktop session ends (the application gets Qt's quit request).
 // commit-data: the session manager asks the application to save its data before the
 // session ends (Qt's commitDataRequest with the application's session manager).
+// settings-fifo: the test has put a FIFO in the settings file's place; the program starts
+// on the defaults, and the random rating prompt never shows.
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -25,6 +29,8 @@
 #include "calculator/Window1.h"
 #include "platform/pack/GraffitiRating.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/Random.h"
+#include "settings/frmEinstellungen.h"
 
 namespace {
 
@@ -61,6 +67,10 @@ void rateFourStars() {
     QDir().mkpath(file + "/in-the-way");
   }
   if (has("hidden")) w->hide();
+  if (has("settings-open"))
+    QTimer::singleShot(0, [] {
+      if (::frmEinstellungen* settings = Zafo::frmEinstellungen()) settings->ShowModal();
+    });
   if (has("signal-while-closing")) w->installEventFilter(new SignalOnClose(w));
   std::printf("ready\n");
   std::fflush(stdout);
@@ -87,6 +97,8 @@ int main(int argc, char** argv) {
     std::printf("box: %s\n", qPrintable(QString(m).replace(QLatin1Char('\n'), ' ')));
     std::fflush(stdout);
   });
+  // The rating prompt at start shows only when the draw is 5.
+  Zafo::SetRandomHook([](int low, int) { return low; });
   const int exitCode = Zafo::RunMainSequence([] {
     Zafo::Window1();
     QTimer::singleShot(100, [] { rateFourStars(); });

@@ -1,6 +1,11 @@
 // Test helper: the program's start, then a user who opens the settings window, ticks
 // "Ich möchte die Settings-Datei jetzt löschen" and presses the delete button. Prints each
 // message box text and, at the end, how many main windows were ever shown.
+//
+//   zafo_settings_deletion_flow [compact]
+//
+// compact: the user first switches to the compact window ("Ansicht") and opens the settings
+// window with the compact window's "+%" link.
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -8,11 +13,14 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "calculator/Toolbar1.h"
 #include "calculator/Window1.h"
+#include "calculator/frmKlein.h"
 #include "platform/kit/DesktopCustomCheckBox.h"
 #include "platform/kit/DesktopPictureButton.h"
 #include "platform/pack/GraffitiAccordion.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/WindowRegistry.h"
 #include "settings/conEinstellungen4.h"
 #include "settings/frmEinstellungen.h"
 
@@ -28,17 +36,32 @@ class MainWindowCounter : public QObject {
   }
 };
 
+// The settings window the user opened; never one made here.
+::frmEinstellungen* openSettings() {
+  return qobject_cast<::frmEinstellungen*>(
+      Zafo::WindowRegistry::Find(QString::fromLatin1(::frmEinstellungen::RegisteredName)));
+}
+
 conEinstellungen4* filePage() {
-  for (SettingsPage* p : Zafo::frmEinstellungen()->Pages())
+  for (SettingsPage* p : openSettings()->Pages())
     if (auto* typed = qobject_cast<conEinstellungen4*>(p)) return typed;
   return nullptr;
 }
 
 // Expands the section "Settings-Datei", then ticks the box and presses the button.
 void expandFileSection() {
-  Zafo::frmEinstellungen()->GraffitiAccordion1()->Item(3)->SetExpanded(true);
+  if (!openSettings()) {
+    std::printf("no settings window\n");
+    std::fflush(stdout);
+    return;
+  }
+  openSettings()->GraffitiAccordion1()->Item(3)->SetExpanded(true);
 }
 void pressDelete() {
+  if (!openSettings()) return;
+  std::printf(
+      "settings window modal: %d\n",
+      int(openSettings()->isVisible() && QApplication::activeModalWidget() == openSettings()));
   conEinstellungen4* page = filePage();
   QTest::mouseClick(page->CheckBox1(), Qt::LeftButton, {}, page->CheckBox1()->rect().center());
   std::printf("button enabled: %d\n", int(page->BevelButton1()->isEnabled()));
@@ -49,7 +72,8 @@ void pressDelete() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const bool compact = argc > 1 && QByteArray(argv[1]) == "compact";
   static char programName[] = "Zafo";
   static char* arguments[] = {programName, nullptr};
   static int argumentCount = 1;
@@ -63,10 +87,21 @@ int main(int, char**) {
   app.installEventFilter(&counter);
 
   QTimer::singleShot(0, &app, [] { Zafo::Window1(); });
-  QTimer::singleShot(0, &app, [] {
+  QTimer::singleShot(0, &app, [compact] {
     QTimer::singleShot(50, [] { expandFileSection(); });
     QTimer::singleShot(500, [] { pressDelete(); });
-    Zafo::frmEinstellungen()->ShowModal();
+    if (compact) {
+      // The "Ansicht" command, then a click on the compact window's "+%" link.
+      ::Window1* main = Zafo::Window1();
+      main->Toolbar11_Pressed(main->Toolbar11(), main->Toolbar11()->tbAnsicht);
+      ::frmKlein* small = Zafo::frmKlein();
+      std::printf("compact window shown: %d, main window shown: %d\n", int(small->isVisible()),
+                  int(main->isVisible()));
+      std::fflush(stdout);
+      QTest::mouseClick(small->Label1(), Qt::LeftButton, {}, small->Label1()->rect().center());
+    } else {
+      Zafo::frmEinstellungen()->ShowModal();
+    }
   });
   const int exitCode = app.exec();
 

@@ -11,12 +11,17 @@
 //     line (CR LF as "\r\n"), then "done".
 //   zafo_settings_writer --save <file> <key> <value>
 //     The same without a limit, for a test that runs the save under a system-call tracer.
+//   zafo_settings_writer --erase <file>
+//     Loads the file and erases it with deletion, for a test whose tracer makes the deletion
+//     fail. Prints "Erase failed: <message>" (CR LF as "\r\n") when the erase throws, then
+//     each entry of the table as "<key>=<value>", then "done".
 #include <sys/resource.h>
 
 #include <QFileInfo>
 #include <cstdio>
 
 #include "app/App.h"
+#include "core/Exceptions.h"
 #include "core/GraffitiSettings.h"
 
 namespace {
@@ -56,6 +61,23 @@ int saveOnce(rlim_t limit, const QString& file, const QString& key, const QStrin
   return 0;
 }
 
+int eraseWithDeletion(const QString& file) {
+  GraffitiSettings store{QFileInfo(file)};
+  try {
+    store.Erase(true);
+  } catch (const Zafo::IOException& e) {
+    QString line = e.Message();
+    line.replace(QLatin1String("\r"), QLatin1String("\\r"))
+        .replace(QLatin1String("\n"), QLatin1String("\\n"));
+    std::printf("Erase failed: %s\n", line.toUtf8().constData());
+  }
+  for (int i = 0; i < store.Values->Count(); ++i)
+    std::printf("%s=%s\n", store.Values->KeyAt(i).toUtf8().constData(),
+                store.Values->ValueAt(i).ToText().toUtf8().constData());
+  std::printf("done\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,11 +93,14 @@ int main(int argc, char** argv) {
   if (argc == 5 && QByteArray(argv[1]) == "--save")
     return saveOnce(0, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                     QString::fromLocal8Bit(argv[4]));
+  if (argc == 3 && QByteArray(argv[1]) == "--erase")
+    return eraseWithDeletion(QString::fromLocal8Bit(argv[2]));
   if (argc == 3)
     return saveForever(QString::fromLocal8Bit(argv[1]), QString::fromLatin1(argv[2]).toInt());
   std::fprintf(stderr,
                "usage: zafo_settings_writer <file> <keys>\n"
                "       zafo_settings_writer --size-limit <bytes> <file> <key> <value>\n"
-               "       zafo_settings_writer --save <file> <key> <value>\n");
+               "       zafo_settings_writer --save <file> <key> <value>\n"
+               "       zafo_settings_writer --erase <file>\n");
   return 2;
 }

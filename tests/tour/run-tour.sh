@@ -14,8 +14,10 @@
 #   --work     where the logs go (default ./tour)
 #   --hosts    the host names the build is configured with: the only names the program
 #              may look up
-#   --build    a value the build was configured with, which the program's links must
-#              show: maker, plix, social, forum, donation, feedback
+#   --build    a value the build was configured with, which the program must show:
+#              version, maker, plix, social, forum, donation, feedback
+#
+# What the tour expects of the program is stated once, in facts.sh beside this script.
 #
 # Exit status: 0 all steps passed, 1 a step failed, 77 the X tools are missing (CTest
 # reports the test as skipped).
@@ -61,6 +63,11 @@ if [ -z "$program" ] || [ ! -x "$program" ]; then
   echo "run-tour.sh: --program must name the Zafo executable" >&2
   exit 2
 fi
+if [ -z "${build[version]:-}" ]; then
+  echo "run-tour.sh: --build version=... must give the program's version" >&2
+  exit 2
+fi
+source "$(dirname "${BASH_SOURCE[0]}")/facts.sh"
 
 for tool in Xvfb xdotool xclip import convert; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -386,8 +393,11 @@ expect_clipboard() {
 # ---------------------------------------------------------------------------------------
 # The program
 
-main_title='Zafo. 2024 V22.1.2.0  (Windows)'
-main_regex='^Zafo\. 2024 V22\.1\.2\.0  \(Windows\)'
+# regex_escaped TEXT: TEXT with the characters that mean something in an extended
+# regular expression escaped.
+regex_escaped() { sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1"; }
+
+main_regex="^$(regex_escaped "$title_main")"
 main_id=""
 main_x=0
 main_y=0
@@ -485,10 +495,10 @@ start_program() {
     sleep 0.1
   done
   [ -n "$main_id" ] || {
-    fail "no main window with the title \"$main_title\" within 30 s"
+    fail "no main window with the title \"$title_main\" within 30 s"
     return 1
   }
-  [ "$(xdotool getwindowname "$main_id")" = "$main_title" ] ||
+  [ "$(xdotool getwindowname "$main_id")" = "$title_main" ] ||
     fail "the main window's title is \"$(xdotool getwindowname "$main_id")\""
   main_geometry || return 1
   note "main window $main_id: ${win_w}x${win_h} at $main_x,$main_y, design area from y=$area_y"
@@ -597,10 +607,11 @@ wait_visible() {
   return 1
 }
 
-# other_window SECONDS REGEX: waits for a visible window whose title matches and that is
-# not the main window; prints its id.
+# other_window SECONDS TITLE: waits for a visible window with this title that is not the
+# main window; prints its id.
 other_window() {
-  local seconds=$1 regex=$2 id
+  local seconds=$1 regex id
+  regex="^$(regex_escaped "$2")\$"
   local tries=$((seconds * 10))
   while [ "$tries" -gt 0 ]; do
     for id in $(xdotool search --onlyvisible --name "$regex" 2>/dev/null); do
@@ -671,13 +682,21 @@ toolbar_buttons() {
 # The main window
 
 declare -A tb_x=()
-readonly toolbar_names=(tbNeu tbKopieren tbAnsicht tbInfo tbMehr tbUpdate tbEinstellungen
-  tbPlix tbHilfe tbBeenden)
+toolbar_names=()   # the buttons of toolbar_items
+toolbar_pattern="" # toolbar_items as they look: B a button, | a separator
+for item in "${toolbar_items[@]}"; do
+  if [ "$item" = "|" ]; then
+    toolbar_pattern+="|"
+  else
+    toolbar_pattern+="B"
+    toolbar_names+=("$item")
+  fi
+done
+readonly toolbar_names toolbar_pattern
 
-# find_toolbar: the positions of the main toolbar's ten buttons, from a picture of the
+# find_toolbar: the positions of the main toolbar's buttons, from a picture of the
 # window: the items are told apart by the gaps between them, and the separators by their
-# narrowness (pattern: 2 buttons, separator, 1, separator, 2, separator, 2, separator, 1,
-# separator, 2).
+# narrowness; they must read as toolbar_items.
 find_toolbar() {
   local png="$temp/main.png" first last pattern="" i=0
   park_pointer
@@ -693,8 +712,8 @@ find_toolbar() {
       i=$((i + 1))
     fi
   done < <(toolbar_buttons "$png" $((area_y - 40)) 36)
-  if [ "$pattern" != "BB|B|BB|BB|B|BB" ]; then
-    fail "the toolbar's items read as \"$pattern\" (B button, | separator), not BB|B|BB|BB|B|BB"
+  if [ "$pattern" != "$toolbar_pattern" ]; then
+    fail "the toolbar's items read as \"$pattern\" (B button, | separator), not $toolbar_pattern"
     return 1
   fi
   note "toolbar buttons at x: $(for n in "${toolbar_names[@]}"; do printf '%s=%s ' "$n" "${tb_x[$n]}"; done)"
@@ -731,14 +750,15 @@ highlight_centre() {
     }'
 }
 
-# menu_choose BUTTON N: opens a toolbar button's menu and clicks its N-th entry (the
-# separators do not count), as a mouse user does: the entry is highlighted with the
+# menu_choose BUTTON CAPTION: opens a toolbar button's menu and clicks its entry CAPTION
+# (at its place in menu_BUTTON), as a mouse user does: the entry is highlighted with the
 # arrow keys and found in a picture of the menu. (Return would choose it as well, but its
 # release then reaches the amount field that has the focus, as a key release there.)
 # The entries' rows, once found, are kept: a menu opens the same way every time.
 declare -A menu_rows=()
 menu_choose() {
-  local button=$1 n=$2 before id="" y downs=()
+  local button=$1 n before id="" y downs=()
+  n=$(menu_position "$button" "$2") || { fail "the menu of $button has no entry \"$2\""; return 1; }
   before=$(visible_ids)
   toolbar_press "$button" || return 1
   for _ in $(seq 1 30); do
@@ -763,26 +783,58 @@ menu_choose() {
   click "$id" 30 "$y"
 }
 
+# Controls the tour points at more than once, at their place in the main window's design
+# area (for click_area and hover_area) and in the compact window.
+readonly at_rate_box="390 98"      # cmbSteuer
+readonly at_rate_caption="325 98"  # Label5, a link to the settings
+readonly at_vat_amount="380 167"   # lblZafoAnteil, a copy button
+readonly compact_rate_box="70 53"  # cmbSteuer
+readonly compact_net_copy="212 19" # the copy icons beside the three amounts
+readonly compact_vat_copy="212 51"
+readonly compact_gross_copy="212 83"
+
 click_area() { click "$main_id" "$1" $((area_y + $2)); }
+
 hover_area() {
   xdotool mousemove --window "$main_id" "$1" $((area_y + $2)) >/dev/null 2>&1
   sleep 0.1
   xdotool mousemove_relative 1 0 >/dev/null 2>&1
 }
 
+# pick_rate ID X Y RATE: opens the rate box at X, Y of window ID (ID AREA: of the main
+# window's design area) and picks its row RATE by the row's text, as a keyboard user does
+# in the open list: typing the text highlights the row that starts with it, Return takes
+# it. The list must be open first: typed into the closed box, the text would be a typed
+# rate, not a picked row.
+pick_rate() {
+  local id=$1 x=$2 y=$3 rate=$4 before list=""
+  [ "$id" = AREA ] && { id=$main_id; y=$((area_y + y)); }
+  before=$(visible_ids)
+  click "$id" "$x" "$y"
+  for _ in $(seq 1 30); do
+    list=$(comm -13 <(echo "$before") <(visible_ids) | head -n1)
+    [ -n "$list" ] && break
+    sleep 0.1
+  done
+  [ -n "$list" ] || { fail "the rate box's list did not open"; return 1; }
+  type_text "$rate"
+  keys Return
+  wait_gone 5 "$list" || { fail "the rate box's list did not close on Return"; return 1; }
+}
+
 readonly crlf=$'\r\n'
 
-# copy_entry N WHAT EXPECTED: the N-th entry of the "Kopieren" menu must put EXPECTED on
-# the clipboard.
+# copy_entry CAPTION EXPECTED [REMARK]: the entry CAPTION of the "Kopieren" menu must put
+# EXPECTED on the clipboard (REMARK goes after the caption in the log).
 copy_entry() {
   clear_clipboard
   menu_choose tbKopieren "$1" || return 1
-  expect_clipboard "$2" "$3"
+  expect_clipboard "$1${3:-}" "$2"
 }
 
 # expect_calculation NET VAT RATE GROSS: "Berechnung kopieren" must copy these three lines.
 expect_calculation() {
-  copy_entry 4 "calculation" "$1 (Netto)$crlf$2 ($3% Zafo.)$crlf$4 (Brutto)"
+  copy_entry "Berechnung kopieren" "$(calculation_text "$@")"
 }
 
 new_calculation() { toolbar_press tbNeu; }
@@ -792,10 +844,11 @@ new_calculation() { toolbar_press tbNeu; }
 # They are clicked from the lowest up, so that none moves up under the pointer; where
 # there is no note, the click meets a panel, which takes no action.
 readonly header_colour=4682B4
+net_header_colour() { pixel "$main_id" 200 $((area_y + 30)); }
 clear_notes() {
   local colour k
   for _ in $(seq 1 6); do
-    colour=$(pixel "$main_id" 200 $((area_y + 30)))
+    colour=$(net_header_colour)
     [ "$colour" = "$header_colour" ] && return 0
     sleep 1.1 # a note still sliding in
     for k in 3 2 1 0; do
@@ -830,34 +883,40 @@ setting() {
   fi
 }
 
-expected_keys=(Name settBewertung settAutoUpdateCheck settNetto settBrutto FarbeNettoKopf
-  FarbeNettoText FarbeNettoHaupt FarbeSteuerKopf FarbeSteuerText FarbeSteuerHaupt
-  FarbeBruttoKopf FarbeBruttoText FarbeBruttoHaupt settSoundNEU settSoundTippen settZafoSatz
-  AppBewertung)
-
-# check_settings KEY=VALUE...: the settings file holds the keys of expected_keys in their
-# order, once each, with the given values.
+# check_settings [KEY=VALUE...]: the settings file holds the keys of settings_keys in
+# their order, once each, each with its fresh value (settings_fresh) or, where KEY (a
+# pattern) matches it, with VALUE (the first pair that matches). A KEY that matches no
+# key fails.
 check_settings() {
-  local ok=0 pair key want got names
+  local ok=0 pair key want got names matched
   [ -f "$settings_file" ] || { fail "no settings file $settings_file"; return 1; }
   grep -q '<settings>' "$settings_file" && grep -q '</settings>' "$settings_file" ||
     { fail "the settings file has no settings element"; ok=1; }
   names=$(grep -o '<setting namestring="[^"]*"' "$settings_file" | sed 's/.*namestring="//; s/"$//' |
     tr '\n' ' ')
-  if [ "$names" != "${expected_keys[*]} " ]; then
-    fail "keys in the settings file: $names; expected: ${expected_keys[*]}"
+  if [ "$names" != "${settings_keys[*]} " ]; then
+    fail "keys in the settings file: $names; expected: ${settings_keys[*]}"
     ok=1
   fi
   for pair in "$@"; do
-    key=${pair%%=*}
-    want=${pair#*=}
+    matched=0
+    for key in "${settings_keys[@]}"; do
+      [[ $key == ${pair%%=*} ]] && matched=1
+    done
+    [ "$matched" = 1 ] || { fail "no settings key is \"${pair%%=*}\""; ok=1; }
+  done
+  for key in "${settings_keys[@]}"; do
+    want=${settings_fresh[$key]}
+    for pair in "$@"; do
+      [[ $key == ${pair%%=*} ]] && { want=${pair#*=}; break; }
+    done
     got=$(setting "$key")
     if [ "$got" != "$want" ]; then
       fail "setting $key is \"$got\", expected \"$want\""
       ok=1
     fi
   done
-  [ "$ok" = 0 ] && note "settings file: ${#expected_keys[@]} keys as expected"
+  [ "$ok" = 0 ] && note "settings file: ${#settings_keys[@]} keys as expected"
   return $ok
 }
 
@@ -913,10 +972,9 @@ rfc6068() {
 step_start() {
   start_program 1 || { fatal=1; return 1; }
   shot main-start "$main_id"
-  # The opening saves the settings at once: the file exists before anything was done.
-  check_settings Name=Zafo settBewertung=False settAutoUpdateCheck=True settNetto=True \
-    settBrutto= FarbeNettoKopf= settSoundNEU=True settSoundTippen=False settZafoSatz="19;7" \
-    AppBewertung=
+  # The opening saves the settings at once: the file exists before anything was done,
+  # every key with its fresh value.
+  check_settings
 }
 
 step_toolbar() {
@@ -942,7 +1000,8 @@ step_toolbar() {
   keys Escape
 }
 
-# Net amounts at the first rate (19): every key computes the gross amount and the VAT.
+# Net amounts at the first rate (rate_first): every key computes the gross amount and the
+# VAT.
 step_net_amounts() {
   local row net vat gross
   for row in "100|19,00|119,00" "1000|190,00|1.190,00" "99,99|19,00|118,99" \
@@ -950,7 +1009,7 @@ step_net_amounts() {
     IFS='|' read -r net vat gross <<<"$row"
     new_calculation
     type_text "$net"
-    expect_calculation "$net" "$vat" 19 "$gross"
+    expect_calculation "$net" "$vat" "$rate_first" "$gross"
   done
   clear_notes
   shot main-net "$main_id"
@@ -964,7 +1023,7 @@ step_gross_amounts() {
     new_calculation
     keys Tab Tab
     type_text "$gross"
-    expect_calculation "$net" "$vat" 19 "$gross"
+    expect_calculation "$net" "$vat" "$rate_first" "$gross"
   done
   shot main-gross "$main_id"
 }
@@ -975,18 +1034,18 @@ step_copies() {
   new_calculation
   type_text "250"
   clear_notes
-  copy_entry 1 "Nettobetrag kopieren" "250"
+  copy_entry "Nettobetrag kopieren" "250"
   sleep 1.2
-  colour=$(pixel "$main_id" 200 $((area_y + 30)))
+  colour=$(net_header_colour)
   [ "$colour" != "$header_colour" ] || fail "no note over the net panel after a copy"
   click_area 200 50
   sleep 1.2
-  colour=$(pixel "$main_id" 200 $((area_y + 30)))
+  colour=$(net_header_colour)
   [ "$colour" = "$header_colour" ] || fail "the note stayed after a click on it (pixel $colour)"
-  copy_entry 2 "Zafo.-Anteil kopieren" "47,50"
-  copy_entry 3 "Bruttobetrag kopieren" "297,50"
+  copy_entry "Zafo.-Anteil kopieren" "47,50"
+  copy_entry "Bruttobetrag kopieren" "297,50"
   clear_clipboard
-  click_area 380 167
+  click_area $at_vat_amount
   expect_clipboard "a click on the VAT amount" "47,50"
   sleep 1.2
   shot_around main-notes "$main_id" 20
@@ -997,10 +1056,10 @@ step_copies() {
 step_new_calculation() {
   new_calculation
   keys Tab
-  type_text "7"
+  type_text "$rate_other"
   new_calculation
-  expect_calculation "" "0,00" 19 ""
-  copy_entry 1 "Nettobetrag kopieren of an empty field" ""
+  expect_calculation "" "0,00" "$rate_first" ""
+  copy_entry "Nettobetrag kopieren" "" " of an empty field"
 }
 
 # Leaving a field reformats its own text; Return types nothing.
@@ -1009,31 +1068,31 @@ step_reformat() {
   type_text "1190"
   keys Return
   keys Tab
-  expect_calculation "1.190,00" "226,10" 19 "1.416,10"
+  expect_calculation "1.190,00" "226,10" "$rate_first" "1.416,10"
 }
 
 # A rate typed into the rate box counts at the next key release.
 step_typed_rate() {
   new_calculation
   keys Tab
-  type_text "7"
+  type_text "$rate_other"
   keys shift+Tab
   type_text "1000"
-  expect_calculation "1000" "70,00" 7 "1.070,00"
+  expect_calculation "1000" "70,00" "$rate_other" "1.070,00"
   keys Tab Tab
   type_text "1190"
-  expect_calculation "1.112,15" "77,85" 7 "1190"
+  expect_calculation "1.112,15" "77,85" "$rate_other" "1190"
   shot main-rate-7 "$main_id"
 }
 
 # Hovering the VAT amount shows its tooltip panel; the rate caption turns into a link.
 step_tooltips() {
-  hover_area 380 167
+  hover_area $at_vat_amount
   sleep 1
   shot_around main-vat-tooltip "$main_id" 200
   park_pointer
   sleep 0.5
-  hover_area 325 98
+  hover_area $at_rate_caption
   sleep 1
   shot_around main-rate-link "$main_id" 60
   park_pointer
@@ -1045,40 +1104,38 @@ step_compact() {
   new_calculation
   type_text "100"
   toolbar_press tbAnsicht
-  id=$(other_window 10 '^Zafo\. 2024$') || { fail "no compact window \"Zafo. 2024\""; return 1; }
+  id=$(other_window 10 "$title_compact") || { fail "no compact window \"$title_compact\""; return 1; }
   wait_gone 5 "$main_id" || fail "the main window stayed visible beside the compact window"
   geometry "$id"
   [ "$win_w" = 240 ] && [ "$win_h" = 117 ] || fail "the compact window is ${win_w}x${win_h}, not 240x117"
   shot compact "$id"
   focus "$id"
   clear_clipboard
-  click "$id" 212 19
+  click "$id" $compact_net_copy
   # The texts travel as the user saw them.
   expect_clipboard "compact: net copy icon" "100"
   clear_clipboard
-  click "$id" 212 51
+  click "$id" $compact_vat_copy
   expect_clipboard "compact: VAT copy icon" "19,00"
   clear_clipboard
-  click "$id" 212 83
+  click "$id" $compact_gross_copy
   expect_clipboard "compact: gross copy icon" "119,00"
-  # The second rate, then a net amount typed in the compact window.
-  click "$id" 70 53
-  sleep 0.4
-  keys Down Return
+  # Another rate, then a net amount typed in the compact window.
+  pick_rate "$id" $compact_rate_box "$rate_other"
   click "$id" 142 20
   keys ctrl+a
   type_text "40"
   keys Tab
   clear_clipboard
-  click "$id" 212 83
-  expect_clipboard "compact: 40 at 7 %, gross" "42,80"
-  xdotool mousemove --window "$id" 212 19 >/dev/null 2>&1
+  click "$id" $compact_gross_copy
+  expect_clipboard "compact: 40 at $rate_other %, gross" "42,80"
+  xdotool mousemove --window "$id" $compact_net_copy >/dev/null 2>&1
   sleep 1
   shot_around compact-tooltip "$id" 120
   park_pointer
   # "+%" opens the settings window over the compact window.
   click "$id" 64 30
-  settings=$(other_window 10 '^Einstellungen$') || fail "\"+%\" opened no settings window"
+  settings=$(other_window 10 "$title_settings") || fail "\"+%\" opened no settings window"
   if [ -n "$settings" ]; then
     close_box "$settings"
     wait_gone 10 "$settings" || fail "the settings window did not close"
@@ -1087,21 +1144,19 @@ step_compact() {
   # A new calculation there, then the amounts that go back to the main window.
   click "$id" 28 89
   clear_clipboard
-  click "$id" 212 83
+  click "$id" $compact_gross_copy
   expect_clipboard "compact: gross after a new calculation" ""
   type_text "50"
   keys Tab
-  # The second rate again: the amounts follow it from the net field typed into, and go
-  # back to the main window with it.
-  click "$id" 70 53
-  sleep 0.4
-  keys Down Return
+  # That rate again: the amounts follow it from the net field typed into, and go back to
+  # the main window with it.
+  pick_rate "$id" $compact_rate_box "$rate_other"
   close_box "$id"
   wait_gone 5 "$id" || { fail "the compact window did not close"; return 1; }
   wait_visible 5 "$main_id" || { fail "the main window did not come back"; return 1; }
   main_geometry
   focus "$main_id"
-  expect_calculation "50,00" "3,50" 7 "53,50"
+  expect_calculation "50,00" "3,50" "$rate_other" "53,50"
 }
 
 # The settings window with its four pages; a rate added there reaches the main window and
@@ -1109,7 +1164,7 @@ step_compact() {
 step_settings() {
   local id
   toolbar_press tbEinstellungen
-  id=$(other_window 10 '^Einstellungen$') || { fail "no settings window \"Einstellungen\""; return 1; }
+  id=$(other_window 10 "$title_settings") || { fail "no settings window \"$title_settings\""; return 1; }
   focus "$id"
   shot settings-general "$id"
   settings_header() { click "$id" 336 "$1"; sleep 0.45; }
@@ -1126,7 +1181,7 @@ step_settings() {
   settings_header 36 # collapse
   settings_header 60 # expand "Zafo.-Sätze"
   click "$id" 274 172
-  type_text "16"
+  type_text "$rate_added"
   click "$id" 274 206
   shot settings-rates "$id"
   settings_header 60 # collapse
@@ -1135,36 +1190,34 @@ step_settings() {
   close_box "$id"
   wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
   focus "$main_id"
-  [ "$(setting settZafoSatz)" = "19;7;16" ] ||
-    fail "after the settings window, settZafoSatz is \"$(setting settZafoSatz)\", not \"19;7;16\""
-  # The third row of the rebuilt rate box is the new rate.
-  click_area 390 98
-  sleep 0.4
-  keys Down Down Return
+  [ "$(setting settZafoSatz)" = "$rates_after_adding" ] ||
+    fail "after the settings window, settZafoSatz is \"$(setting settZafoSatz)\", not \"$rates_after_adding\""
+  # The rebuilt rate box has the new rate as a row.
+  pick_rate AREA $at_rate_box "$rate_added"
   keys shift+Tab ctrl+a
   type_text "100"
-  expect_calculation "100" "16,00" 16 "116,00"
+  expect_calculation "100" "16,00" "$rate_added" "116,00"
 }
 
 # The rate caption opens the settings window as well.
 step_settings_link() {
   local id
-  click_area 325 98
-  id=$(other_window 10 '^Einstellungen$') || { fail "the rate caption opened no settings window"; return 1; }
+  click_area $at_rate_caption
+  id=$(other_window 10 "$title_settings") || { fail "the rate caption opened no settings window"; return 1; }
   shot settings-from-rate-caption "$id"
   close_box "$id"
   wait_gone 10 "$id" || { fail "the settings window did not close"; return 1; }
   focus "$main_id"
   # Closing the settings window keeps the rate shown, a row of the list, with its amounts
   # (the net field was reformatted when it lost the focus to the window).
-  expect_calculation "100,00" "16,00" 16 "116,00"
+  expect_calculation "100,00" "16,00" "$rate_added" "116,00"
 }
 
 # The about window and its four tabs; "OK" closes it.
 step_about() {
   local id tab
   toolbar_press tbInfo
-  id=$(other_window 10 '^Copyright$') || { fail "no about window \"Copyright\""; return 1; }
+  id=$(other_window 10 "$title_about") || { fail "no about window \"$title_about\""; return 1; }
   focus "$id"
   shot about-entwickler "$id"
   for tab in "145|about-lizenzen" "217|about-plugins" "282|about-sound"; do
@@ -1182,7 +1235,7 @@ step_about() {
 step_update() {
   local id other="" candidate
   toolbar_press tbUpdate
-  id=$(other_window 10 '^Online-Update$') || { fail "no update window \"Online-Update\""; return 1; }
+  id=$(other_window 10 "$title_update") || { fail "no update window \"$title_update\""; return 1; }
   for _ in $(seq 1 30); do
     for candidate in $(visible_ids); do
       [ "$candidate" = "$main_id" ] || [ "$candidate" = "$id" ] && continue
@@ -1212,8 +1265,8 @@ step_update() {
 # handed to the mail program, and the rating taken over when it closes.
 step_rating_window() {
   local id subject body address
-  menu_choose tbMehr 3
-  id=$(other_window 10 '^Bewertung$') || { fail "no rating window \"Bewertung\""; return 1; }
+  menu_choose tbMehr "Bewerten Sie unser Programm"
+  id=$(other_window 10 "$title_rating") || { fail "no rating window \"$title_rating\""; return 1; }
   focus "$id"
   shot rating-window "$id"
   click "$id" 337 124
@@ -1222,8 +1275,8 @@ step_rating_window() {
   click "$id" 34 291
   mark_opened
   click "$id" 426 323
-  subject="Bewertung Zafo. 2024 (4 $star)"
-  body="Gut!$crlf$crlf${crlf}Ver"$'\303\266'"ffentlichung: Anonymisierte Ver"$'\303\266'"ffentlichung genehmigt.${crlf}Version: 22.1.2.0${crlf}Edition: Freeware${crlf}System: Windows${crlf}Sterne: 4"
+  subject="Bewertung $product (4 $star)"
+  body="Gut!$crlf$crlf${crlf}Ver"$'\303\266'"ffentlichung: Anonymisierte Ver"$'\303\266'"ffentlichung genehmigt.${crlf}Version: ${build[version]}${crlf}Edition: Freeware${crlf}System: Windows${crlf}Sterne: 4"
   address="mailto:${build[feedback]:-}?subject=$(rfc6068 "$subject")&body=$(rfc6068 "$body")"
   expect_opened "the feedback e-mail" "$address"
   shot rating-window-filled "$id"
@@ -1282,21 +1335,21 @@ step_links() {
   toolbar_press tbPlix
   expect_opened "Plix-Codes" "$plix" "$plix/"
   mark_opened
-  menu_choose tbMehr 1
+  menu_choose tbMehr "Homepage"
   expect_opened "Homepage" "$(site "$maker" /freeware/zafo/)"
   mark_opened
-  menu_choose tbMehr 2
+  menu_choose tbMehr "Finde uns bei Facebook"
   expect_opened "Finde uns bei Facebook" "${build[social]:-}"
   mark_opened
-  menu_choose tbMehr 4
+  menu_choose tbMehr "Supportforum"
   expect_opened "Supportforum" "$(site "${build[forum]:-}" "/forum/index.php?board/46-zafo-2023/")"
   mark_opened
-  menu_choose tbMehr 5
+  menu_choose tbMehr "Spende für $product"
   expect_opened "Spende" "${build[donation]:-}"
   mark_opened
   click_area 380 245
   expect_opened "the maker's link" "$maker" "$maker/"
-  expect_calculation "100,00" "16,00" 16 "116,00"
+  expect_calculation "100,00" "16,00" "$rate_added" "116,00"
 }
 
 # A click on the right end of the stars gives five stars, stored when the program quits.
@@ -1309,7 +1362,7 @@ step_rating() {
 step_quit() {
   local id
   toolbar_press tbBeenden
-  id=$(other_window 10 '^Programm beenden$') || { fail "no question \"Programm beenden\""; return 1; }
+  id=$(other_window 10 "$title_quit") || { fail "no question \"$title_quit\""; return 1; }
   shot quit-question "$id"
   focus "$id"
   keys Escape
@@ -1318,33 +1371,24 @@ step_quit() {
   running && is_visible "$main_id" || { fail "the program did not go on after \"Nein\""; return 1; }
   focus "$main_id"
   toolbar_press tbBeenden
-  id=$(other_window 10 '^Programm beenden$') || { fail "no question \"Programm beenden\""; return 1; }
+  id=$(other_window 10 "$title_quit") || { fail "no question \"$title_quit\""; return 1; }
   focus "$id"
   keys Return
   wait_exit 20 || { fail "the program did not end within 20 s of \"Ja\""; return 1; }
   [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
 }
 
-readonly final_settings=(Name=Zafo settBewertung=False settAutoUpdateCheck=True settNetto=True
-  settBrutto=False FarbeNettoKopf='&h00000000' FarbeNettoText='&h00000000'
-  FarbeNettoHaupt='&h00000000' FarbeSteuerKopf='&h00000000' FarbeSteuerText='&h00000000'
-  FarbeSteuerHaupt='&h00000000' FarbeBruttoKopf='&h00000000' FarbeBruttoText='&h00000000'
-  FarbeBruttoHaupt='&h00000000' settSoundNEU=True settSoundTippen=False settZafoSatz="19;7;16"
-  AppBewertung=5)
-
-step_settings_after_quit() { check_settings "${final_settings[@]}"; }
+step_settings_after_quit() { check_settings "${settings_after_tour[@]}"; }
 
 # The next start finds what the first one stored: the rating and the rate list.
 step_second_start() {
   start_program 2 || { fatal=1; return 1; }
   shot main-second-start "$main_id"
   find_toolbar || return 1
-  click_area 390 98
-  sleep 0.4
-  keys Down Down Return
+  pick_rate AREA $at_rate_box "$rate_added"
   keys shift+Tab
   type_text "200"
-  expect_calculation "200" "32,00" 16 "232,00"
+  expect_calculation "200" "32,00" "$rate_added" "232,00"
 }
 
 # The close box quits the program too, saving first.
@@ -1356,7 +1400,7 @@ step_close_box() {
   "$closer" "$main_id" || { fail "the close request could not be sent"; return 1; }
   wait_exit 20 || { fail "the program did not end within 20 s of the close request"; return 1; }
   [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
-  check_settings "${final_settings[@]}"
+  check_settings "${settings_after_tour[@]}"
 }
 
 # ---------------------------------------------------------------------------------------
