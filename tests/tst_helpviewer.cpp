@@ -41,6 +41,8 @@ class TestHelpViewer : public QObject {
   ZafoTest::PageServer server;
   std::unique_ptr<HelpViewerWindow> window;
   std::unique_ptr<QSignalSpy> navigations;
+  std::unique_ptr<HelpViewerWindow> linksWindow;  // the window the link rows share
+  std::unique_ptr<QSignalSpy> linksNavigations;
 
   void open() {
     window = std::make_unique<HelpViewerWindow>(server.Url(QStringLiteral("/hilfe/zafo/")),
@@ -95,18 +97,14 @@ class TestHelpViewer : public QObject {
     server.SetPage(QStringLiteral("/hilfe/zafo/seite2"), page("Seite 2", "<p>Zwei</p>"));
     server.SetPage(QStringLiteral("/hilfe"), page("Plixwerk Hilfe", "<p>Index</p>"));
     server.SetPage(QStringLiteral("/hilfe/zafo/leer"), page("", "<p>Ohne Titel</p>"));
-    server.SetPage(QStringLiteral("/hilfe/zafo/links"),
-                   page("Links",
-                        "<p><a id=\"custom\" href=\"zafotest:hallo\">eigen</a></p>"
-                        "<p><a id=\"file\" href=\"file:///etc/hostname\">Datei</a></p>"
-                        "<p><a id=\"mail\" href=\"mailto:a@example.org\">Post</a></p>"
-                        "<p><a id=\"secure\" href=\"https://127.0.0.1:9/x\">sicher</a></p>"));
     QDesktopServices::setUrlHandler(QStringLiteral("zafotest"), this, "systemOpened");
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "systemOpened");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "systemOpened");
   }
 
   void cleanupTestCase() {
+    linksNavigations.reset();
+    linksWindow.reset();
     for (const char* scheme : {"zafotest", "file", "mailto"})
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   }
@@ -288,31 +286,79 @@ class TestHelpViewer : public QObject {
         QApplication::clipboard()->text().contains(QStringLiteral("Hallo Hilfe")), LoadTimeout);
   }
 
-  // Links of a scheme other than http, https and mailto never reach the system; file: is
-  // not followed; mailto: goes to the system's mail program; https is followed in the view.
-  void onlyWebAndMailLinksLeaveThePage() {
-    window = std::make_unique<HelpViewerWindow>(server.Url(QStringLiteral("/hilfe/zafo/links")),
-                                                server.Url(QStringLiteral("/hilfe")));
-    navigations = std::make_unique<QSignalSpy>(window.get(), &HelpViewerWindow::NavigationUpdated);
-    window->Construct();
+  // Where a link of a help page leads: web links are followed in the view, also those that
+  // ask for a new window; mailto: links reach the mail program with only their addresses
+  // and the to, cc, subject and body fields, percent-encoded; links of every other scheme
+  // go nowhere. Each page ends in a mail link clicked last ("done"): once it has arrived,
+  // the link before it has been handled.
+  void linksOfThePage_data() {
+    QTest::addColumn<QString>("link");    // the element "it" that is clicked
+    QTest::addColumn<QString>("mailed");  // what reaches the mail program
+    QTest::addColumn<QString>("shown");   // the address the view then shows (empty: the page's)
+    const QString page = server.Url(QStringLiteral("/hilfe/zafo/seite2")).toString();
+    // clang-format off
+    QTest::newRow("web link") << "<a id=it href=/hilfe/zafo/seite2>x</a>" << "" << page;
+    QTest::newRow("web link to another server") << "<a id=it href=https://127.0.0.1:9/x>x</a>" << "" << "https://127.0.0.1:9/x";
+    QTest::newRow("web link for a new window") << "<a id=it href=/hilfe/zafo/seite2 target=_blank>x</a>" << "" << page;
+    QTest::newRow("window.open on a click") << "<button id=it onclick=\"window.open('/hilfe/zafo/seite2')\">x</button>" << "" << page;
+    QTest::newRow("window.open without a click") << "<a id=it>x</a><script>window.open('/hilfe/zafo/seite2')</script>" << "" << "";
+    QTest::newRow("mailto") << "<a id=it href=mailto:a@example.org>x</a>" << "mailto:a@example.org" << "";
+    QTest::newRow("mailto with an attachment and other fields") << "<a id=it href=\"mailto:a@example.org?subject=Hallo%20Welt&attach=/etc/passwd&body=Zeile%0D%0A2&cc=b@example.org&bcc=c@example.org&In-Reply-To=x\">x</a>" << "mailto:a@example.org?subject=Hallo%20Welt&body=Zeile%0D%0A2&cc=b@example.org" << "";
+    QTest::newRow("mailto field names in any case or encoding") << "<a id=it href=\"MAILTO:a@example.org?ATTACH=x&Subject=Hi&%61ttach=y&TO=c@example.org\">x</a>" << "mailto:a@example.org?subject=Hi&to=c@example.org" << "";
+    QTest::newRow("mailto values encoded again") << "<a id=it href=\"mailto:a%20b@example.org,c@example.org?subject=%C3%A4+%3F&body=1%262%3D3%23\">x</a>" << "mailto:a%20b@example.org,c@example.org?subject=%C3%A4+%3F&body=1%262%3D3%23" << "";
+    QTest::newRow("mailto with an attachment only") << "<a id=it href=\"mailto:?attach=/etc/passwd\">x</a>" << "mailto:" << "";
+    QTest::newRow("mailto for a new window") << "<a id=it href=\"mailto:a@example.org?attach=x&subject=s\" target=_blank>x</a>" << "mailto:a@example.org?subject=s" << "";
+    QTest::newRow("window.open of a mailto on a click") << "<button id=it onclick=\"window.open('mailto:a@example.org?attach=x')\">x</button>" << "mailto:a@example.org" << "";
+    QTest::newRow("scheme of its own") << "<a id=it href=zafotest:hallo>x</a>" << "" << "";
+    QTest::newRow("file") << "<a id=it href=file:///etc/hostname>x</a>" << "" << "";
+    QTest::newRow("scheme of its own for a new window") << "<a id=it href=zafotest:hallo target=_blank>x</a>" << "" << "";
+    QTest::newRow("file for a new window") << "<a id=it href=file:///etc/hostname target=_blank>x</a>" << "" << "";
+    QTest::newRow("window.open of a file on a click") << "<button id=it onclick=\"window.open('file:///etc/hostname')\">x</button>" << "" << "";
+    // clang-format on
+  }
+
+  void linksOfThePage() {
+    QFETCH(QString, link);
+    QFETCH(QString, mailed);
+    QFETCH(QString, shown);
+    const QString done = QStringLiteral("mailto:done@example.org");
+    server.SetPage(QStringLiteral("/hilfe/zafo/links"),
+                   page("Links", QStringLiteral("<p>%1</p><p><a id=done href=%2>fertig</a></p>")
+                                     .arg(link, done)
+                                     .toUtf8()
+                                     .constData()));
+    const QUrl links = server.Url(QStringLiteral("/hilfe/zafo/links"));
+    // The rows share one window (a new one takes more than a second); a row that fails
+    // leaves its window to cleanup(), and the next row starts a new one.
+    if (linksWindow) {
+      window = std::move(linksWindow);
+      navigations = std::move(linksNavigations);
+      window->HTMLViewer1()->load(links);
+    } else {
+      window = std::make_unique<HelpViewerWindow>(links, server.Url(QStringLiteral("/hilfe")));
+      navigations =
+          std::make_unique<QSignalSpy>(window.get(), &HelpViewerWindow::NavigationUpdated);
+      window->Construct();
+    }
     QVERIFY(nextDocument());
+    QCOMPARE(window->HTMLViewer1()->url(), links);
     systemOpenedUrls.clear();
     ZafoTest::openedURLs().clear();
-    QVERIFY(clickLink(QStringLiteral("custom")));
-    QVERIFY(clickLink(QStringLiteral("file")));
-    QVERIFY(clickLink(QStringLiteral("mail")));
-    // The mail link, clicked last, is handled after the two before it.
-    QTRY_VERIFY_WITH_TIMEOUT(!ZafoTest::openedURLs().isEmpty() || !systemOpenedUrls.isEmpty(),
-                             LoadTimeout);
-    QTest::qWait(200);
+    QVERIFY(clickLink(QStringLiteral("it")));
+    if (!shown.isEmpty()) {
+      QTRY_COMPARE_WITH_TIMEOUT(window->HTMLViewer1()->url(), QUrl(shown), LoadTimeout);
+      QCOMPARE(ZafoTest::openedURLs(), QStringList());
+    } else {
+      QVERIFY(clickLink(QStringLiteral("done")));
+      QTRY_VERIFY_WITH_TIMEOUT(ZafoTest::openedURLs().contains(done), LoadTimeout);
+      QStringList expected{done};
+      if (!mailed.isEmpty()) expected.prepend(mailed);
+      QCOMPARE(ZafoTest::openedURLs(), expected);
+      QCOMPARE(window->HTMLViewer1()->url(), links);
+    }
     QCOMPARE(systemOpenedUrls, QStringList());
-    QCOMPARE(ZafoTest::openedURLs(), QStringList{"mailto:a@example.org"});
-    QCOMPARE(window->HTMLViewer1()->url(), server.Url(QStringLiteral("/hilfe/zafo/links")));
-
-    QVERIFY(clickLink(QStringLiteral("secure")));
-    QTRY_COMPARE_WITH_TIMEOUT(window->HTMLViewer1()->url(), QUrl("https://127.0.0.1:9/x"),
-                              LoadTimeout);
-    QCOMPARE(systemOpenedUrls, QStringList());
+    linksNavigations = std::move(navigations);
+    linksWindow = std::move(window);
   }
 
   void exitClosesTheWindow() {

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +20,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Shutdown.h"
 #include "platform/services/WindowRegistry.h"
+#include "support/ChildProgram.h"
 #include "support/OpenedFiles.h"
 #include "support/TestHome.h"
 
@@ -153,6 +156,31 @@ class TestStartup : public QObject {
     });
     QCOMPARE(code, 0);
     QCOMPARE(events(), QStringList{"Main closed"});
+  }
+
+  // The program reads no command line: options Qt would act on change nothing. The probe
+  // is the program's own main() with a report of the main window's layout direction.
+  void theCommandLineChangesNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    // clang-format off
+    QTest::newRow("no command line") << QStringList();
+    QTest::newRow("-reverse") << QStringList{"-reverse"};
+    QTest::newRow("a platform that does not exist") << QStringList{"-platform", "zafo-none"};
+    // clang-format on
+  }
+
+  void theCommandLineChangesNothing() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    QVERIFY(ZafoTest::WriteQuietSettings(folder.filePath("config/zafo_start_probe.xml")));
+    QProcess probe;
+    probe.setProcessEnvironment(ZafoTest::ChildEnvironment(folder.path()));
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QStringLiteral(ZAFO_BINARY_DIR "/bin/zafo_start_probe"), arguments);
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(probe.readAllStandardOutput(), QByteArray("direction: LeftToRight LeftToRight\n"));
   }
 
  private:

@@ -235,6 +235,8 @@ class TestUpdateClient : public QObject {
     QTest::newRow("other port") << "https://127.0.0.1:%2/file.txt" << false;
     QTest::newRow("other host name, same port") << "https://localhost:%1/file.txt" << false;
     QTest::newRow("plain HTTP") << "http://127.0.0.1:%1/file.txt" << false;
+    QTest::newRow("a local file") << "file:///etc/hostname" << false;
+    QTest::newRow("another scheme") << "ftp://127.0.0.1:%1/file.txt" << false;
     QTest::newRow("same server, two steps") << "/moved2" << true;
     // clang-format on
   }
@@ -251,8 +253,8 @@ class TestUpdateClient : public QObject {
                                   .replace("%1", QString::number(server().BaseAddress().port()))
                                   .replace("%2", QString::number(other.BaseAddress().port()))
                                   .toUtf8();
-    server().Set("/moved",
-                 TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, target});
+    server().Set("/moved", TestResponse{302, "Found", "<html>Moved</html>", "text/plain",
+                                        TestResponse::Normal, target});
     server().Set("/moved2",
                  TestResponse{302, "Found", "", "text/plain", TestResponse::Normal, "/file.txt"});
     server().ClearRequests();
@@ -266,8 +268,9 @@ class TestUpdateClient : public QObject {
       QCOMPARE(server().RequestedPaths(), way);
     } else {
       QVERIFY(out.failed);
-      QVERIFY2(out.message.contains("umgeleitet"), qPrintable(out.message));
+      QVERIFY2(out.message.contains("auf eine andere Adresse umgeleitet"), qPrintable(out.message));
       QVERIFY2(out.message.contains(QString::fromUtf8(target)), qPrintable(out.message));
+      QVERIFY2(!out.message.contains("HTTP-Status"), qPrintable(out.message));
       QCOMPARE(server().RequestedPaths(), QStringList{"/moved"});
       QVERIFY(other.RequestedPaths().isEmpty());
       QVERIFY(!QFile::exists(UpdateClient::FilePath("file.txt")));

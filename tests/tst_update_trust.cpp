@@ -77,6 +77,18 @@ bool othersHavePrimaryGroup(gid_t gid) {
   return found;
 }
 
+// Whether this user's primary group has no other member in any of its entries and is no
+// other account's primary group.
+bool primaryGroupIsPrivate() {
+  bool alone = true;
+  ::setgrent();
+  while (const group* g = ::getgrent())
+    for (char** m = g->gr_mem; g->gr_gid == primaryGroup() && m && *m; ++m)
+      if (QString::fromLocal8Bit(*m) != userName()) alone = false;
+  ::endgrent();
+  return alone && !othersHavePrimaryGroup(primaryGroup());
+}
+
 // A group that is another account's primary group (and not this user's).
 std::optional<gid_t> anotherAccountsPrimaryGroup() {
   const QList<gid_t> mine = groupsToGive();
@@ -128,7 +140,7 @@ class TestUpdateTrust : public QObject {
   }
 
   void cleanup() {
-    if (!groupMade_.isEmpty()) QCOMPARE(RunProgram("groupdel", {groupMade_}), 0);
+    if (!groupMade_.isEmpty()) QCOMPARE(RunProgram("groupdel", {"-f", groupMade_}), 0);
     groupMade_.clear();
   }
 
@@ -154,6 +166,7 @@ class TestUpdateTrust : public QObject {
     QTest::newRow("unconfigured build") << "nokey" << false << "keinen Herausgeber-Schlüssel";
     QTest::newRow("no publisher name") << "noname" << false << "keinen Herausgeber-Schlüssel";
     QTest::newRow("an invalid key in the list") << "badkey" << false << "Schlüssel dieses Programms";
+    QTest::newRow("the signing key under another algorithm tag") << "badtag" << false << "Schlüssel dieses Programms";
     QTest::newRow("another publisher named") << "otherpublisher" << false << "nicht als Programm";
     QTest::newRow("publisher only as a prefix") << "prefix" << false << "nicht als Programm";
     QTest::newRow("publisher named twice") << "twopublishers" << false << "nicht als Programm";
@@ -233,6 +246,13 @@ class TestUpdateTrust : public QObject {
     if (caseName == "nokey") t.publisherKeys.clear();
     if (caseName == "noname") t.publisherName.clear();
     if (caseName == "badkey") t.publisherKeys.append("RWQAAAA=");
+    if (caseName == "badtag") {
+      // The right length and the right key, tagged "ED" (the tag of a signature) for "Ed".
+      QByteArray raw = QByteArray::fromBase64(signer_.publicKey.toLatin1());
+      QCOMPARE(raw.left(2), QByteArray("Ed"));
+      raw[1] = 'D';
+      t.publisherKeys = {QString::fromLatin1(raw.toBase64())};
+    }
     if (caseName == "noannouncement") t.announcedVersion.clear();
     if (caseName == "notnewer") t.announcedVersion = "22.1.2.0";
 
@@ -276,6 +296,48 @@ class TestUpdateTrust : public QObject {
 
   // ---- The update folder.
 
+  // Whether a group lets no one but the user write, decided over the system's entries: the
+  // user "anna" (uid 1000, primary group 1000) beside "bert" (1001, 1001). A group entry is
+  // "gid:member,member", an account "name:uid:gid".
+  void privateGroupRule_data() {
+    QTest::addColumn<uint>("gid");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("moreAccounts");
+    QTest::addColumn<bool>("isPrivate");
+    // clang-format off
+    QTest::newRow("the user's primary group, no member") << 1000u << QStringList{"1000:", "1001:"} << QStringList{} << true;
+    QTest::newRow("the user's primary group, the user its member") << 1000u << QStringList{"1000:anna"} << QStringList{} << true;
+    QTest::newRow("another account of the user's uid has it as primary group") << 1000u << QStringList{"1000:"} << QStringList{"anna2:1000:1000"} << true;
+    QTest::newRow("another member") << 1000u << QStringList{"1000:anna,bert"} << QStringList{} << false;
+    QTest::newRow("another account has it as primary group") << 1000u << QStringList{"1000:"} << QStringList{"carl:1002:1000"} << false;
+    QTest::newRow("a second entry of the GID with another member") << 1000u << QStringList{"1000:anna", "1001:", "1000:bert"} << QStringList{} << false;
+    QTest::newRow("a member without an account") << 1000u << QStringList{"1000:ghost"} << QStringList{} << false;
+    QTest::newRow("no entry of the GID") << 1000u << QStringList{"1001:"} << QStringList{} << false;
+    QTest::newRow("a group of no one else, not the user's primary group") << 1005u << QStringList{"1005:"} << QStringList{} << false;
+    // clang-format on
+  }
+
+  void privateGroupRule() {
+    QFETCH(uint, gid);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, moreAccounts);
+    QFETCH(bool, isPrivate);
+    QList<Zafo::GroupEntry> groupEntries;
+    for (const QString& g : groups) {
+      Zafo::GroupEntry entry;
+      entry.gid = g.section(':', 0, 0).toUInt();
+      for (const QString& m : g.section(':', 1).split(',', Qt::SkipEmptyParts))
+        entry.members.append(m.toUtf8());
+      groupEntries.append(entry);
+    }
+    QList<Zafo::AccountEntry> accounts = {
+        {"root", 0, 0}, {"anna", 1000, 1000}, {"bert", 1001, 1001}};
+    for (const QString& a : moreAccounts)
+      accounts.append({a.section(':', 0, 0).toUtf8(), a.section(':', 1, 1).toUInt(),
+                       a.section(':', 2, 2).toUInt()});
+    QCOMPARE(Zafo::IsUsersPrivateGroup(gid, 1000, 1000, groupEntries, accounts), isPrivate);
+  }
+
   void updateFolderIsMadePrivate() {
     const QString folder = Zafo::UpdateFolder();
     QVERIFY(folder.startsWith(fixture_.HomePath()));
@@ -305,6 +367,7 @@ class TestUpdateTrust : public QObject {
     QTest::newRow("parent writable by others") << "parent" << "für andere Benutzer beschreibbar";
     QTest::newRow("parent writable by a group with another member") << "parentgroup" << "für andere Benutzer beschreibbar";
     QTest::newRow("parent writable by another account's primary group") << "parentprimary" << "für andere Benutzer beschreibbar";
+    QTest::newRow("parent writable by the user's primary group, another member in a second entry of its GID") << "parentsecondentry" << "für andere Benutzer beschreibbar";
     QTest::newRow("a folder higher up writable by others") << "grandparent" << "für andere Benutzer beschreibbar";
     QTest::newRow("parent of another user") << "parentowner" << "gehört einem anderen Benutzer";
     // clang-format on
@@ -349,6 +412,19 @@ class TestUpdateTrust : public QObject {
       QVERIFY(setGroup(base.filePath("a/b"), *shared));
       QVERIFY(setMode(base.filePath("a/b"), 0775));
     }
+    if (caseName == "parentsecondentry") {
+      // The group's first entry lists no one; a second entry of the same GID lists another
+      // account, which gets the group's rights all the same.
+      if (!root) QSKIP("only root can add a group entry");
+      if (!primaryGroupIsPrivate()) QSKIP("this user's primary group is not a private one");
+      const QString name = QString("zafotest%1").arg(::getpid());
+      QCOMPARE(RunProgram("groupadd",
+                          {"-o", "-g", QString::number(primaryGroup()), "-U", "nobody", name}),
+               0);
+      groupMade_ = name;
+      QVERIFY(setGroup(base.filePath("a/b"), primaryGroup()));
+      QVERIFY(setMode(base.filePath("a/b"), 0775));
+    }
     if (caseName == "grandparent") QVERIFY(setMode(base.filePath("a"), 0757));
     if (caseName == "parentowner") {
       if (!root) QSKIP("only root can make a folder of another user with one of ours in it");
@@ -381,14 +457,8 @@ class TestUpdateTrust : public QObject {
     QString folder = base.filePath("a/b/update");
     if (caseName == "sticky") QVERIFY(setMode(base.filePath("a/b"), 01777));
     if (caseName == "privategroup") {
-      const gid_t own = primaryGroup();
-      const group* g = ::getgrgid(own);
-      QVERIFY(g);
-      for (char** m = g->gr_mem; *m; ++m)
-        if (QString::fromLocal8Bit(*m) != userName())
-          QSKIP("this user's primary group has other members");
-      if (othersHavePrimaryGroup(own)) QSKIP("this user's primary group is another's too");
-      QVERIFY(setGroup(base.filePath("a/b"), own));
+      if (!primaryGroupIsPrivate()) QSKIP("this user's primary group is not a private one");
+      QVERIFY(setGroup(base.filePath("a/b"), primaryGroup()));
       QVERIFY(setMode(base.filePath("a/b"), 0775));
     }
     if (caseName == "link") {

@@ -1,6 +1,7 @@
 #include "core/Mailto.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace Zafo {
 
@@ -35,6 +36,34 @@ QString MailtoUrl(const QString& address, const QString& subject, const QString&
     joiner = QLatin1Char('&');
   }
   if (!body.isEmpty()) out += joiner + QStringLiteral("body=") + MailtoEncode(body);
+  return out;
+}
+
+QString MailtoForMailProgram(const QString& link) {
+  QString rest = link.section(QLatin1Char(':'), 1);
+  rest = rest.left(rest.indexOf(QLatin1Char('#')));  // the whole text when there is none
+  const qsizetype question = rest.indexOf(QLatin1Char('?'));
+  const auto decoded = [](const QString& part) {
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(part.toUtf8()));
+  };
+  QString out = QStringLiteral("mailto:");
+  // The addresses: a list separated by commas, each decoded and encoded again.
+  QStringList addresses;
+  for (const QString& address : rest.left(question).split(QLatin1Char(',')))
+    addresses.append(MailtoEncode(decoded(address)));
+  out += addresses.join(QLatin1Char(','));
+  if (question < 0) return out;
+  static const QStringList passed = {QStringLiteral("to"), QStringLiteral("cc"),
+                                     QStringLiteral("subject"), QStringLiteral("body")};
+  QChar joiner = QLatin1Char('?');
+  for (const QString& field : rest.mid(question + 1).split(QLatin1Char('&'))) {
+    const qsizetype equals = field.indexOf(QLatin1Char('='));
+    if (equals < 0) continue;
+    const QString name = decoded(field.left(equals)).toLower();
+    if (!passed.contains(name)) continue;
+    out += joiner + name + QLatin1Char('=') + MailtoEncode(decoded(field.mid(equals + 1)));
+    joiner = QLatin1Char('&');
+  }
   return out;
 }
 

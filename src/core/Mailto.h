@@ -19,4 +19,11 @@ QString WithCrLfLineEnds(const QString& text);
 // read. The body is taken as given (line ends already CR LF).
 QString MailtoUrl(const QString& address, const QString& subject, const QString& body);
 
+// The mailto: address that a link of a web page may hand to the mail program: the link's
+// addresses and its to, cc, subject and body fields in their order, each value decoded and
+// percent-encoded again by MailtoEncode. Every other field (attach, bcc, any header) and a
+// fragment are left out, so a page can neither attach a file nor add a hidden recipient.
+// link is a mailto: address in its encoded form; field names count in any case.
+QString MailtoForMailProgram(const QString& link);
+
 }  // namespace Zafo

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
 #endif
 
 namespace Zafo {
@@ -61,27 +60,36 @@ QString ownFolderProblem(const QString& folder, bool ownerOnly) {
   return {};
 }
 
-// True when gid is the user's own primary group and no one else belongs to it: the group
-// lists no member but the user, and no other account has it as its primary group. Such a
-// user-private group (as homes made under umask 002 have) gives its rights to no one else.
+// The group and account entries that decide whether gid is the user's private group, as
+// the system lists them: every entry of gid (getgrgid names only the first of several with
+// one GID, so the whole list is walked as well) and every account, then decided by
+// IsUsersPrivateGroup.
 bool isUsersPrivateGroup(gid_t gid) {
   const uid_t uid = ::geteuid();
   const passwd* me = ::getpwuid(uid);
-  if (!me || me->pw_gid != gid) return false;
-  const std::string name = me->pw_name;  // the next look-ups reuse the library's buffer
-  const group* g = ::getgrgid(gid);
-  if (!g) return false;
-  for (char** member = g->gr_mem; member && *member; ++member)
-    if (name != *member) return false;
-  bool alone = true;
+  if (!me || me->pw_gid != gid) return false;  // no other group can be the user's own
+  const quint32 primary = me->pw_gid;
+  // The user's own entry, also where the account list cannot be walked in full; taken now,
+  // as the next look-ups may reuse the library's buffer.
+  QList<AccountEntry> accounts = {{me->pw_name, uid, primary}};
+  QList<GroupEntry> groups;
+  const auto add = [&groups](const group* g) {
+    GroupEntry entry;
+    entry.gid = g->gr_gid;
+    for (char** member = g->gr_mem; member && *member; ++member) entry.members.append(*member);
+    groups.append(entry);
+  };
+  // A source that cannot list all its groups still answers for this one.
+  if (const group* g = ::getgrgid(gid)) add(g);
+  ::setgrent();
+  while (const group* g = ::getgrent())
+    if (g->gr_gid == gid) add(g);
+  ::endgrent();
   ::setpwent();
   while (const passwd* account = ::getpwent())
-    if (account->pw_gid == gid && account->pw_uid != uid) {
-      alone = false;
-      break;
-    }
+    accounts.append({account->pw_name, account->pw_uid, account->pw_gid});
   ::endpwent();
-  return alone;
+  return IsUsersPrivateGroup(gid, uid, primary, groups, accounts);
 }
 
 // Why a folder above the update folder lets someone else replace it, or empty. The real
@@ -130,6 +138,32 @@ void createMissing(const QString& path) {
 #endif
 
 }  // namespace
+
+bool IsUsersPrivateGroup(quint32 gid, quint32 uid, quint32 primaryGid,
+                         const QList<GroupEntry>& groups, const QList<AccountEntry>& accounts) {
+  if (gid != primaryGid) return false;
+  // A listed name counts as the user's only when every account of that name is the user's.
+  const auto isUser = [&](const QByteArray& name) {
+    bool found = false;
+    for (const AccountEntry& a : accounts)
+      if (a.name == name) {
+        if (a.uid != uid) return false;
+        found = true;
+      }
+    return found;
+  };
+  bool listed = false;
+  for (const GroupEntry& g : groups) {
+    if (g.gid != gid) continue;
+    listed = true;
+    for (const QByteArray& member : g.members)
+      if (!isUser(member)) return false;
+  }
+  if (!listed) return false;
+  for (const AccountEntry& a : accounts)
+    if (a.gid == gid && a.uid != uid) return false;
+  return true;
+}
 
 QString UpdateFolder() {
 #ifdef Q_OS_WIN

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -16,6 +17,7 @@
 
 #include "app/MainMenuBar.h"
 #include "core/Exceptions.h"
+#include "core/Mailto.h"
 #include "helpviewer/Toolbar_Hilfe.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/UrlOpener.h"
@@ -23,31 +25,57 @@
 namespace {
 
 // The help pages' own page: only web and mail links leave it. Web addresses are followed
-// in the view; a mailto: link goes to the system's mail program; file: addresses and
-// links of any other scheme are refused, so that no page can hand an address of its
-// choosing to whatever program the system has registered for that scheme. The engine
-// asks here before it hands a link of a scheme of its own to the system, and only for a
-// link the user clicked.
+// in the view; a mailto: link goes to the system's mail program with only its addresses
+// and its to, cc, subject and body fields; file: addresses and links of any other scheme
+// are refused, so that no page can hand an address of its choosing to whatever program
+// the system has registered for that scheme. The engine asks here before it hands a link
+// of a scheme of its own to the system, and only for a link the user clicked. A link that
+// asks for a new window (target=_blank, window.open) is taken as the same link in this
+// view: the viewer opens no windows of its own.
 class HelpPage : public QWebEnginePage {
  public:
   explicit HelpPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
     settings()->setUnknownUrlSchemePolicy(
         QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+    // No page is opened for the request, so the engine drops the window it would make. A
+    // window that a script asks for without the user's click is no link: it opens nothing,
+    // as a browser's pop-up blocker has it.
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) {
+              if (!request.isUserInitiated()) return;
+              const QUrl url = request.requestedUrl();
+              if (isWeb(url))
+                setUrl(url);
+              else if (isMail(url))
+                openMail(url);
+            });
   }
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return true;
-    if (scheme == QLatin1String("mailto")) {
-      if (type == NavigationTypeLinkClicked) Zafo::OpenURL(url.toString(QUrl::FullyEncoded));
+    if (isWeb(url)) return true;
+    if (isMail(url)) {
+      if (type == NavigationTypeLinkClicked) openMail(url);
       return false;
     }
     // What the engine makes itself inside a page (blank and inline frames) stays allowed;
     // nothing else is followed.
+    const QString scheme = url.scheme().toLower();
     const bool engineOwn = scheme == QLatin1String("about") || scheme == QLatin1String("data") ||
                            scheme == QLatin1String("blob");
     return engineOwn && type != NavigationTypeLinkClicked && !isMainFrame;
+  }
+
+ private:
+  static bool isWeb(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+  }
+  static bool isMail(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+  }
+  static void openMail(const QUrl& url) {
+    Zafo::OpenURL(Zafo::MailtoForMailProgram(url.toString(QUrl::FullyEncoded)));
   }
 };
 

@@ -27,16 +27,28 @@ class Transfer final : public Zafo::HttpsTransfer {
                        sslErrors_.clear();
                        for (const QSslError& e : errors) sslErrors_ << e.errorString();
                      });
-    QObject::connect(reply, &QNetworkReply::redirected, &guard_,
-                     [listener](const QUrl& to) { listener->TransferRedirected(to); });
+    QObject::connect(reply, &QNetworkReply::redirected, &guard_, [this, listener](const QUrl& to) {
+      redirected_ = true;
+      listener->TransferRedirected(to);
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, &guard_,
                      [listener] { listener->TransferDataArrived(); });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &guard_,
                      [listener](qint64 received, qint64 total) {
                        listener->TransferProgressed(received, total);
                      });
-    QObject::connect(reply, &QNetworkReply::finished, &guard_,
-                     [listener] { listener->TransferFinished(); });
+    QObject::connect(reply, &QNetworkReply::finished, &guard_, [this, listener] {
+      // Qt follows redirects to HTTP and HTTPS only: one to any other scheme (file:, ftp:)
+      // ends the reply with its 3xx status. It is a redirect all the same, and the listener
+      // hears of it as of any other before the transfer ends.
+      if (!redirected_ && isRedirect(Status()) && reply_->hasRawHeader("Location")) {
+        const QPointer<QObject> alive(&guard_);
+        redirected_ = true;
+        listener->TransferRedirected(QUrl::fromEncoded(reply_->rawHeader("Location")));
+        if (!alive) return;
+      }
+      listener->TransferFinished();
+    });
   }
 
   ~Transfer() override {
@@ -86,7 +98,14 @@ class Transfer final : public Zafo::HttpsTransfer {
   }
 
  private:
+  // The statuses Qt treats as redirects.
+  static bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 ||
+           status == 308;
+  }
+
   QPointer<QNetworkReply> reply_;
+  bool redirected_ = false;  // the listener has heard of a redirect of this reply
   QStringList sslErrors_;
   QObject guard_;
 };
