@@ -210,15 +210,42 @@ class TestAmount : public QObject {
     QCOMPARE(r.vat, vat);
   }
 
+  // Leaving a field formats its own text: the typed digits stay, decimals beyond two are
+  // rounded half away from zero, and a text beyond the exact range stays as typed.
+  void reformatting_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("plain") << "100" << "100,00";
+    QTest::newRow("grouped") << "1190" << "1.190,00";
+    QTest::newRow("formatted") << "1.190,00" << "1.190,00";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letters") << "abc" << "0,00";
+    QTest::newRow("too large to show") << "9" + QString(400, '9') << "9" + QString(400, '9');
+    QTest::newRow("18 digits") << "123456789012345678" << "123.456.789.012.345.678,00";
+    QTest::newRow("18 digits with decimals") << "123456789012345678,99" << "123.456.789.012.345.678,99";
+    QTest::newRow("21 digits") << "999999999999999999999" << "999.999.999.999.999.999.999,00";
+    QTest::newRow("22 digits") << "1000000000000000000000" << "1000000000000000000000";
+    QTest::newRow("rounding up to 22 digits") << "999999999999999999999,995" << "999999999999999999999,995";
+    QTest::newRow("35 fives") << QString(35, '5') << QString(35, '5');
+    QTest::newRow("tie 1,005") << "1,005" << "1,01";
+    QTest::newRow("tie 2,675") << "2,675" << "2,68";
+    QTest::newRow("below the tie") << "1,00499" << "1,00";
+    QTest::newRow("carry into the integer") << "999,995" << "1.000,00";
+    QTest::newRow("16 digits with a tie") << "1234567890123456,785" << "1.234.567.890.123.456,79";
+    QTest::newRow("negative") << "-1234567890123456,785" << "-1.234.567.890.123.456,79";
+    QTest::newRow("no -0,00") << "-0,004" << "0,00";
+    QTest::newRow("leading zeros") << "000123" << "123,00";
+    QTest::newRow("fraction below a double") << "0," + QString(400, '0') + "1" << "0,00";
+    QTest::newRow("long fraction just below a tie") << "0,00" + QString(400, '4') << "0,00";
+    QTest::newRow("long fraction just above a tie") << "0,005" + QString(400, '0') + "1" << "0,01";
+    QTest::newRow("trailing letters") << "12,5 EUR" << "12,50";
+    // clang-format on
+  }
   void reformatting() {
-    QCOMPARE(Zafo::ReformattedAmount("100"), QStringLiteral("100,00"));
-    QCOMPARE(Zafo::ReformattedAmount("1190"), QStringLiteral("1.190,00"));
-    QCOMPARE(Zafo::ReformattedAmount("1.190,00"), QStringLiteral("1.190,00"));
-    QCOMPARE(Zafo::ReformattedAmount(""), QString());
-    QCOMPARE(Zafo::ReformattedAmount("abc"), QStringLiteral("0,00"));
-    // Too large to show: the text stays as typed rather than vanishing.
-    const QString huge = "9" + QString(400, '9');
-    QCOMPARE(Zafo::ReformattedAmount(huge), huge);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(Zafo::ReformattedAmount(typed), shown);
   }
 
   void longPastedTextIsReadInOnePass() {

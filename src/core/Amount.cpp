@@ -396,11 +396,15 @@ AmountResult GrossToNet(const QString& grossText, const QString& rateText, const
   return {centsText(*n, locale), centsText(*v, locale)};
 }
 
+// Works on the typed digits themselves, so that no digit changes: only the decimals beyond
+// two are rounded, half away from zero.
 QString ReformattedAmount(const QString& fieldText, const QLocale& locale) {
   if (fieldText.isEmpty()) return fieldText;
-  const double value = AmountFromText(fieldText, locale);
-  if (!std::isfinite(value)) return fieldText;
-  return AmountText(value, locale);
+  const TypedNumber number = readNumber(fieldText, locale);
+  std::string cents = number.integer + (number.fraction + "00").substr(0, 2);
+  if (number.fraction.size() > 2 && number.fraction[2] >= '5') cents = incremented(cents);
+  if (cents.size() > std::size_t(IntegerDigits + 2)) return fieldText;
+  return formattedCents(number.negative, cents, locale);
 }
 
 bool IsReturnKey(const QString& keyText) { return keyText.size() == 1 && keyText[0] == QChar(13); }

@@ -2,12 +2,12 @@
 // "#,#.00" formatting, and the two calculations (net to gross, gross to net). The main window
 // and the compact window both compute through these functions.
 //
-// The calculations work on the typed decimal digits, never on doubles:
+// The calculations and the reformatting work on the typed decimal digits, never on doubles:
 // every amount with up to 21 digits before the decimal separator is exact to the cent, with
 // any rate below 100 000 in magnitude of up to six decimals. A typed amount keeps six
 // decimals exactly; its further digits only count where all the values they can stand for
-// give the same cents. Beyond that, a calculation shows no result (empty texts): no wrong
-// amount is ever shown.
+// give the same cents. Beyond that, a calculation shows no result (empty texts) and
+// reformatting keeps the text as typed: no wrong amount is ever shown.
 #pragma once
 
 #include <QLocale>
@@ -55,8 +55,9 @@ AmountResult NetToGross(const QString& netText, const QString& rateText,
 AmountResult GrossToNet(const QString& grossText, const QString& rateText,
                         const QLocale& locale = QLocale());
 
-// The text a field shows after losing the focus: its own text formatted, the empty text
-// left empty. A text whose number cannot be shown (too large) is kept as typed.
+// The text a field shows after losing the focus: its own typed digits formatted, decimals
+// beyond two rounded half away from zero (1,005 gives 1,01); the empty text left empty. A
+// text with more than 21 digits before the decimal separator is kept as typed.
 QString ReformattedAmount(const QString& fieldText, const QLocale& locale = QLocale());
 
 // True for the key text that the amount fields swallow: Return (the single character 13).
