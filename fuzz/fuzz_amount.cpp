@@ -1,7 +1,9 @@
 // Fuzz target: the amount texts of the calculator. Checks, in several locales, that a
 // number is always shown as sign, grouped digits, decimal separator and two decimals (never
 // "inf", "nan" or a negative zero), that the text reads back as the number rounded to cents,
-// that reformatting a field is stable, and that a calculation's texts add up.
+// that reformatting a field is stable and keeps its number, and that a calculation's texts
+// add up: exactly for an amount of whole cents, within a cent of the reformatted amount
+// otherwise.
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -58,6 +60,27 @@ void checkShown(double value, const QLocale& l) {
                   ZafoFuzz::Show(text).constData());
 }
 
+// The cents a well-formed amount text shows, exactly for up to 38 digits.
+__int128 centsOf(const QString& text, const QLocale& l) {
+  unsigned __int128 cents = 0;
+  for (QChar c : text)
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) cents = cents * 10 + (c.unicode() - '0');
+  return text.startsWith(l.negativeSign()) ? -__int128(cents) : __int128(cents);
+}
+
+// The texts of a calculation: each empty or well formed, both empty or neither. Where both
+// are shown, returns true and their cents.
+bool shownResult(const Zafo::AmountResult& r, const QLocale& l, __int128& other, __int128& vat) {
+  for (const QString& t : {r.other, r.vat})
+    ZAFO_FUZZ_CHECK(t.isEmpty() || wellFormed(t, l), "%s", ZafoFuzz::Show(t).constData());
+  ZAFO_FUZZ_CHECK(r.other.isEmpty() == r.vat.isEmpty(), "%s / %s",
+                  ZafoFuzz::Show(r.other).constData(), ZafoFuzz::Show(r.vat).constData());
+  if (r.other.isEmpty()) return false;
+  other = centsOf(r.other, l);
+  vat = centsOf(r.vat, l);
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -75,25 +98,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ZAFO_FUZZ_CHECK(Zafo::ReformattedAmount(reformatted, l) == reformatted, "%s -> %s",
                   ZafoFuzz::Show(amount).constData(), ZafoFuzz::Show(reformatted).constData());
 
-  // A calculation writes amounts or nothing, and they add up to within rounding.
-  const double n = Zafo::AmountFromText(amount, l);
-  const Zafo::AmountResult net = Zafo::NetToGross(amount, rate, l);
-  const Zafo::AmountResult gross = Zafo::GrossToNet(amount, rate, l);
-  for (const QString& t : {net.other, net.vat, gross.other, gross.vat})
-    ZAFO_FUZZ_CHECK(t.isEmpty() || wellFormed(t, l), "%s", ZafoFuzz::Show(t).constData());
-  if (!net.other.isEmpty() && !net.vat.isEmpty()) {
-    const double g = Zafo::AmountFromText(net.other, l), v = Zafo::AmountFromText(net.vat, l);
-    ZAFO_FUZZ_CHECK(std::fabs(g - n - v) <= 0.0101 + (std::fabs(g) + std::fabs(v)) * 1e-13,
-                    "net %s rate %s -> %s %s", ZafoFuzz::Show(amount).constData(),
-                    ZafoFuzz::Show(rate).constData(), ZafoFuzz::Show(net.other).constData(),
-                    ZafoFuzz::Show(net.vat).constData());
+  // Reformatting keeps the number: the reformatted text reads as the typed number rounded
+  // to cents.
+  if (reformatted != amount && !reformatted.isEmpty()) {
+    ZAFO_FUZZ_CHECK(wellFormed(reformatted, l), "%s -> %s", ZafoFuzz::Show(amount).constData(),
+                    ZafoFuzz::Show(reformatted).constData());
+    const double typed = Zafo::AmountFromText(amount, l);
+    const double shown = Zafo::AmountFromText(reformatted, l);
+    ZAFO_FUZZ_CHECK(std::fabs(shown - typed) <= 0.005 + std::fabs(typed) * 1e-15, "%s -> %s",
+                    ZafoFuzz::Show(amount).constData(), ZafoFuzz::Show(reformatted).constData());
   }
-  if (!gross.other.isEmpty() && !gross.vat.isEmpty()) {
-    const double m = Zafo::AmountFromText(gross.other, l), v = Zafo::AmountFromText(gross.vat, l);
-    ZAFO_FUZZ_CHECK(std::fabs(n - m - v) <= 0.0101 + (std::fabs(m) + std::fabs(v)) * 1e-13,
-                    "gross %s rate %s -> %s %s", ZafoFuzz::Show(amount).constData(),
-                    ZafoFuzz::Show(rate).constData(), ZafoFuzz::Show(gross.other).constData(),
-                    ZafoFuzz::Show(gross.vat).constData());
-  }
+
+  // A calculation writes amounts or nothing. From the typed text they add up to within a
+  // cent of the reformatted amount; from the reformatted text, which is whole cents, exactly.
+  __int128 other = 0, vat = 0;
+  const Zafo::AmountResult fromNet = Zafo::NetToGross(amount, rate, l);
+  const Zafo::AmountResult fromGross = Zafo::GrossToNet(amount, rate, l);
+  const bool netShown = shownResult(fromNet, l, other, vat);
+  const __int128 netBack = other - vat;  // gross - VAT
+  const bool grossShown = shownResult(fromGross, l, other, vat);
+  const __int128 grossSum = other + vat;  // net + VAT
+  if (!wellFormed(reformatted, l)) return 0;
+  const __int128 shown = centsOf(reformatted, l);
+  ZAFO_FUZZ_CHECK(!netShown || (netBack - shown >= -1 && netBack - shown <= 1),
+                  "net %s rate %s -> %s %s", ZafoFuzz::Show(amount).constData(),
+                  ZafoFuzz::Show(rate).constData(), ZafoFuzz::Show(fromNet.other).constData(),
+                  ZafoFuzz::Show(fromNet.vat).constData());
+  ZAFO_FUZZ_CHECK(!grossShown || (grossSum - shown >= -1 && grossSum - shown <= 1),
+                  "gross %s rate %s -> %s %s", ZafoFuzz::Show(amount).constData(),
+                  ZafoFuzz::Show(rate).constData(), ZafoFuzz::Show(fromGross.other).constData(),
+                  ZafoFuzz::Show(fromGross.vat).constData());
+  const Zafo::AmountResult exactNet = Zafo::NetToGross(reformatted, rate, l);
+  if (shownResult(exactNet, l, other, vat))
+    ZAFO_FUZZ_CHECK(other - vat == shown, "net %s rate %s -> %s %s",
+                    ZafoFuzz::Show(reformatted).constData(), ZafoFuzz::Show(rate).constData(),
+                    ZafoFuzz::Show(exactNet.other).constData(),
+                    ZafoFuzz::Show(exactNet.vat).constData());
+  const Zafo::AmountResult exactGross = Zafo::GrossToNet(reformatted, rate, l);
+  if (shownResult(exactGross, l, other, vat))
+    ZAFO_FUZZ_CHECK(other + vat == shown, "gross %s rate %s -> %s %s",
+                    ZafoFuzz::Show(reformatted).constData(), ZafoFuzz::Show(rate).constData(),
+                    ZafoFuzz::Show(exactGross.other).constData(),
+                    ZafoFuzz::Show(exactGross.vat).constData());
   return 0;
 }

@@ -151,6 +151,51 @@ class TestAmount : public QObject {
     QTest::newRow("overflow") << "net" << "1" + QString(308, '0') << "19" << "" << "";
     QTest::newRow("input inf") << "net" << "inf" << "19" << "0,00" << "0,00";
     QTest::newRow("empty rate") << "net" << "100" << "" << "100,00" << "0,00";
+    // Exact to the cent far beyond a double's 15 to 17 digits.
+    QTest::newRow("16-digit gross at 19") << "gross" << "1234567890123456" << "19" << "1.037.452.008.507.105,88" << "197.115.881.616.350,12";
+    QTest::newRow("18-digit net at 19") << "net" << "123456789012345678" << "19" << "146.913.578.924.691.356,82" << "23.456.789.912.345.678,82";
+    QTest::newRow("18 nines net at 19") << "net" << "999999999999999999" << "19" << "1.189.999.999.999.999.998,81" << "189.999.999.999.999.999,81";
+    QTest::newRow("18-digit net at 7.5") << "net" << "123456789012345678" << "7.5" << "132.716.048.188.271.603,85" << "9.259.259.175.925.925,85";
+    QTest::newRow("18-digit gross at 7,5") << "gross" << "123456789012345678" << "7,5" << "114.843.524.662.647.142,33" << "8.613.264.349.698.535,67";
+    QTest::newRow("21 digits at 0") << "net" << "999999999999999999999" << "0" << "999.999.999.999.999.999.999,00" << "0,00";
+    QTest::newRow("21-digit results") << "net" << "100000000000000000000" << "19" << "119.000.000.000.000.000.000,00" << "19.000.000.000.000.000.000,00";
+    QTest::newRow("gross at 19,5") << "gross" << "100" << "19,5" << "83,68" << "16,32";
+    // Beyond the exact range no result is shown rather than a wrong one.
+    QTest::newRow("35 fives") << "net" << QString(35, '5') << "19" << "" << "";
+    QTest::newRow("22 digits") << "net" << "1000000000000000000000" << "0" << "" << "";
+    QTest::newRow("result of 22 digits") << "net" << "999999999999999999999" << "19" << "" << "";
+    QTest::newRow("rounding up to 22 digits") << "net" << "999999999999999999999,995" << "0" << "" << "";
+    QTest::newRow("gross 22 digits") << "gross" << "1000000000000000000000" << "19" << "" << "";
+    QTest::newRow("long pasted digits") << "net" << "1" + QString(10000, '0') << "19" << "" << "";
+    QTest::newRow("rate of seven decimals") << "net" << "100" << "19,0000001" << "" << "";
+    QTest::newRow("rate of six decimals") << "net" << "100" << "19,000001" << "119,00" << "19,00";
+    QTest::newRow("rate with trailing zeros") << "net" << "100" << "19,5" + QString(400, '0') << "119,50" << "19,50";
+    QTest::newRow("rate of six digits") << "net" << "100" << "100000" << "" << "";
+    QTest::newRow("rate of five digits") << "net" << "100" << "99999" << "100.099,00" << "99.999,00";
+    QTest::newRow("rate -100 gross at 22 digits") << "gross" << "1000000000000000000000" << "-100" << "" << "";
+    QTest::newRow("rate -99,999999 gross") << "gross" << "1" << "-99,999999" << "100.000.000,00" << "-99.999.999,00";
+    // Fractions: below a double's range, and digits beyond those kept exactly, which count
+    // only where they cannot change a shown cent.
+    QTest::newRow("fraction below a double") << "net" << "0," + QString(400, '0') + "1" << "19" << "0,00" << "0,00";
+    QTest::newRow("gross fraction below a double") << "gross" << "0," + QString(400, '0') + "1" << "19" << "0,00" << "0,00";
+    QTest::newRow("just above a tie") << "net" << "2,50" + QString(40, '0') + "1" << "7" << "2,68" << "0,18";
+    QTest::newRow("just below a tie") << "net" << "2,49999999999999999999" << "7" << "2,67" << "0,17";
+    QTest::newRow("negative just below a tie") << "net" << "-2,49999999999999999999" << "7" << "-2,67" << "-0,17";
+    QTest::newRow("just below a cent at 0") << "net" << "0,00499999999999999999" << "0" << "0,00" << "0,00";
+    QTest::newRow("dropped digits decide") << "net" << "0,07142857142857142857" << "7" << "" << "";
+    QTest::newRow("long pasted fraction") << "gross" << "119," + QString(10000, '0') + "1" << "19" << "100,00" << "19,00";
+    // Negative amounts and rates. The second amount is computed from the first as shown,
+    // so that net + VAT = gross in the shown texts also where a value lies on a tie.
+    QTest::newRow("negative net") << "net" << "-2,50" << "7" << "-2,68" << "-0,18";
+    QTest::newRow("negative gross") << "gross" << "-119" << "19" << "-100,00" << "-19,00";
+    QTest::newRow("negative rate") << "net" << "100" << "-19" << "81,00" << "-19,00";
+    QTest::newRow("negative rate on a tie") << "net" << "2,50" << "-7" << "2,32" << "-0,18";
+    QTest::newRow("net on a tie") << "gross" << "1,23" << "20" << "1,03" << "0,20";
+    QTest::newRow("net on a tie at 100") << "gross" << "1,01" << "100" << "0,51" << "0,50";
+    QTest::newRow("three decimals typed") << "net" << "1,005" << "19" << "1,20" << "0,19";
+    QTest::newRow("three decimals at 0") << "gross" << "0,605" << "0" << "0,61" << "0,00";
+    QTest::newRow("three decimals at -100") << "net" << "1,265" << "-100" << "0,00" << "-1,27";
+    QTest::newRow("three decimals, each rounded") << "net" << "0,494" << "19" << "0,59" << "0,09";
     // clang-format on
   }
   void calculation() {
@@ -165,15 +210,42 @@ class TestAmount : public QObject {
     QCOMPARE(r.vat, vat);
   }
 
+  // Leaving a field formats its own text: the typed digits stay, decimals beyond two are
+  // rounded half away from zero, and a text beyond the exact range stays as typed.
+  void reformatting_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("plain") << "100" << "100,00";
+    QTest::newRow("grouped") << "1190" << "1.190,00";
+    QTest::newRow("formatted") << "1.190,00" << "1.190,00";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letters") << "abc" << "0,00";
+    QTest::newRow("too large to show") << "9" + QString(400, '9') << "9" + QString(400, '9');
+    QTest::newRow("18 digits") << "123456789012345678" << "123.456.789.012.345.678,00";
+    QTest::newRow("18 digits with decimals") << "123456789012345678,99" << "123.456.789.012.345.678,99";
+    QTest::newRow("21 digits") << "999999999999999999999" << "999.999.999.999.999.999.999,00";
+    QTest::newRow("22 digits") << "1000000000000000000000" << "1000000000000000000000";
+    QTest::newRow("rounding up to 22 digits") << "999999999999999999999,995" << "999999999999999999999,995";
+    QTest::newRow("35 fives") << QString(35, '5') << QString(35, '5');
+    QTest::newRow("tie 1,005") << "1,005" << "1,01";
+    QTest::newRow("tie 2,675") << "2,675" << "2,68";
+    QTest::newRow("below the tie") << "1,00499" << "1,00";
+    QTest::newRow("carry into the integer") << "999,995" << "1.000,00";
+    QTest::newRow("16 digits with a tie") << "1234567890123456,785" << "1.234.567.890.123.456,79";
+    QTest::newRow("negative") << "-1234567890123456,785" << "-1.234.567.890.123.456,79";
+    QTest::newRow("no -0,00") << "-0,004" << "0,00";
+    QTest::newRow("leading zeros") << "000123" << "123,00";
+    QTest::newRow("fraction below a double") << "0," + QString(400, '0') + "1" << "0,00";
+    QTest::newRow("long fraction just below a tie") << "0,00" + QString(400, '4') << "0,00";
+    QTest::newRow("long fraction just above a tie") << "0,005" + QString(400, '0') + "1" << "0,01";
+    QTest::newRow("trailing letters") << "12,5 EUR" << "12,50";
+    // clang-format on
+  }
   void reformatting() {
-    QCOMPARE(Zafo::ReformattedAmount("100"), QStringLiteral("100,00"));
-    QCOMPARE(Zafo::ReformattedAmount("1190"), QStringLiteral("1.190,00"));
-    QCOMPARE(Zafo::ReformattedAmount("1.190,00"), QStringLiteral("1.190,00"));
-    QCOMPARE(Zafo::ReformattedAmount(""), QString());
-    QCOMPARE(Zafo::ReformattedAmount("abc"), QStringLiteral("0,00"));
-    // Too large to show: the text stays as typed rather than vanishing.
-    const QString huge = "9" + QString(400, '9');
-    QCOMPARE(Zafo::ReformattedAmount(huge), huge);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(Zafo::ReformattedAmount(typed), shown);
   }
 
   void longPastedTextIsReadInOnePass() {

@@ -1,7 +1,9 @@
 #include "core/Amount.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace Zafo {
@@ -71,11 +73,32 @@ QString grouped(const std::string& integer, const QString& separator) {
   return out;
 }
 
+// The "#,#.00" text of a number of cents given as digits (leading zeros allowed). A zero
+// shows without sign.
+QString formattedCents(bool negative, std::string cents, const QLocale& locale) {
+  const std::size_t first = cents.find_first_not_of('0');
+  cents.erase(0, std::min(first, cents.size()));
+  if (cents.size() < 3) cents.insert(0, 3 - cents.size(), '0');
+  QString out;
+  if (negative && first != std::string::npos) out += locale.negativeSign();
+  out += grouped(cents.substr(0, cents.size() - 2), locale.groupSeparator());
+  out += locale.decimalPoint();
+  out += QLatin1StringView(cents.data() + cents.size() - 2, 2);
+  return out;
+}
+
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-}  // namespace
+// The number at the start of a text, as its digits: leading zeros of the integer part and
+// trailing zeros of the fraction left out.
+struct TypedNumber {
+  bool negative = false;
+  bool hasDigits = false;
+  std::string integer;   // no leading zero; empty for 0
+  std::string fraction;  // no trailing zero
+};
 
-double AmountFromText(const QString& text, const QLocale& locale) {
+TypedNumber readNumber(const QString& text, const QLocale& locale) {
   const QString decimal = locale.decimalPoint();
   const QString group = locale.groupSeparator();
   const QString negative = locale.negativeSign();
@@ -88,13 +111,13 @@ double AmountFromText(const QString& text, const QLocale& locale) {
   const int n = int(text.size());
   while (i < n && text[i].isSpace()) ++i;
 
-  bool minus = false;
+  TypedNumber number;
   if (i < n) {
     if (!negative.isEmpty() && view.sliced(i).startsWith(negative)) {
-      minus = true;
+      number.negative = true;
       i += int(negative.size());
     } else if (text[i] == QLatin1Char('-')) {
-      minus = true;
+      number.negative = true;
       ++i;
     } else if (!positive.isEmpty() && view.sliced(i).startsWith(positive)) {
       i += int(positive.size());
@@ -121,20 +144,21 @@ double AmountFromText(const QString& text, const QLocale& locale) {
     return false;
   };
 
-  std::string number;
   bool seenDecimal = false;
-  bool seenDigit = false;
   bool grouped = false;  // a grouping separator has been taken
   int groupDigits = 0;   // digits since the number's start or the last grouping separator
   while (i < n) {
     const QChar c = text[i];
     if (isDigit(c)) {
-      number += char(c.unicode());
-      seenDigit = true;
+      const char digit = char(c.unicode());
+      if (seenDecimal)
+        number.fraction += digit;
+      else if (digit != '0' || !number.integer.empty())
+        number.integer += digit;
+      number.hasDigits = true;
       ++groupDigits;
       ++i;
     } else if (!seenDecimal && !decimal.isEmpty() && view.sliced(i).startsWith(decimal)) {
-      number += '.';
       seenDecimal = true;
       i += int(decimal.size());
     } else if (!seenDecimal && !group.isEmpty() && view.sliced(i).startsWith(group)) {
@@ -151,7 +175,6 @@ double AmountFromText(const QString& text, const QLocale& locale) {
       } else if (!runHasDecimal(next)) {
         // Groups nothing, and the number has no decimal separator: this is its decimal
         // point ("19.5" and "2.50" in German).
-        number += '.';
         seenDecimal = true;
         i = next;
       } else {
@@ -161,60 +184,227 @@ double AmountFromText(const QString& text, const QLocale& locale) {
       break;
     }
   }
-  if (!seenDigit) return 0.0;
+  const std::size_t lastNonZero = number.fraction.find_last_not_of('0');
+  number.fraction.resize(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
+  return number;
+}
+
+// Exact decimal arithmetic on 128-bit integers. Amounts are held in millionths, rates in
+// millionths of a percent; a result is a fraction of two integers, rounded to whole cents
+// once, half away from zero. The bounds keep every product below 1.01 * 10^38 (2^127 is
+// above 1.7 * 10^38), and twice it plus a divisor below 2^128:
+//  - an amount, typed or shown, has at most 21 digits before the decimal separator;
+//  - a rate lies below 100 000 in magnitude and has at most six decimals;
+//  - a typed amount keeps six decimals exactly; the digits after them only count where
+//    every value they can stand for gives the same cents.
+// Outside these bounds there is no result.
+using Int = __int128;
+using UInt = unsigned __int128;
+
+constexpr int IntegerDigits = 21;
+constexpr int AmountDecimals = 6;
+constexpr int RateIntegerDigits = 5;
+constexpr int RateDecimals = 6;
+
+constexpr Int power10(int exponent) {
+  Int p = 1;
+  while (exponent-- > 0) p *= 10;
+  return p;
+}
+constexpr Int CentLimit = power10(IntegerDigits + 2);  // a shown amount is below this in cents
+
+Int digitsValue(const std::string& digits, std::size_t count) {
+  Int value = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    value = value * 10 + (i < digits.size() ? digits[i] - '0' : 0);
+  return value;
+}
+
+// A typed amount in millionths. With dropped digits (more decimals than kept) the amount
+// lies strictly between units and the next millionth away from zero.
+struct Amount {
+  Int units = 0;
+  bool negative = false;
+  bool dropped = false;
+};
+
+std::optional<Amount> toAmount(const TypedNumber& number) {
+  if (number.integer.size() > std::size_t(IntegerDigits)) return std::nullopt;
+  Amount a;
+  a.units = digitsValue(number.integer, number.integer.size()) * power10(AmountDecimals) +
+            digitsValue(number.fraction, AmountDecimals);
+  a.dropped = number.fraction.size() > std::size_t(AmountDecimals);
+  a.negative = number.negative;
+  if (a.negative) a.units = -a.units;
+  return a;
+}
+
+// A rate in millionths of a percent.
+std::optional<Int> toRate(const TypedNumber& number) {
+  if (number.integer.size() > std::size_t(RateIntegerDigits) ||
+      number.fraction.size() > std::size_t(RateDecimals))
+    return std::nullopt;
+  const Int rate = digitsValue(number.integer, number.integer.size()) * power10(RateDecimals) +
+                   digitsValue(number.fraction, RateDecimals);
+  return number.negative ? -rate : rate;
+}
+
+int signOf(Int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+// A number of whole cents, when it can be shown.
+std::optional<Int> showable(Int cents) {
+  if (cents >= CentLimit || cents <= -CentLimit) return std::nullopt;
+  return cents;
+}
+
+// A number of cents as the fraction num / den (den > 0).
+struct Cents {
+  Int num;
+  Int den;
+};
+
+UInt magnitude(Int v) { return v < 0 ? UInt(0) - UInt(v) : UInt(v); }
+
+// Whole cents of |c| rounded half up, either of |c| itself (or a value just above it), or
+// of a value just below it.
+UInt roundedMagnitude(const Cents& c, bool justBelow) {
+  const UInt twice = 2 * magnitude(c.num) + UInt(c.den);  // below 2.03 * 10^38 < 2^128
+  const UInt den = 2 * UInt(c.den);
+  return justBelow ? (twice - 1) / den : twice / den;
+}
+
+// Rounded half away from zero: of c, of a value just above c, of a value just below c.
+Int roundedExactly(const Cents& c) {
+  const Int m = Int(roundedMagnitude(c, false));
+  return c.num < 0 ? -m : m;
+}
+Int roundedJustAbove(const Cents& c) {
+  return c.num < 0 ? -Int(roundedMagnitude(c, true)) : Int(roundedMagnitude(c, false));
+}
+Int roundedJustBelow(const Cents& c) {
+  return c.num > 0 ? Int(roundedMagnitude(c, true)) : -Int(roundedMagnitude(c, false));
+}
+
+// The whole cents of f(amount), for a function f that rises with its argument (direction
+// 1), falls (-1) or is constant (0). With dropped digits, the cents every value in the
+// amount's interval gives, or no result when they differ.
+template <class F>
+std::optional<Int> roundedCents(const Amount& a, int direction, F f) {
+  std::optional<Int> cents;
+  if (!a.dropped || direction == 0) {
+    cents = roundedExactly(f(a.units));
+  } else {
+    const Int low = a.negative ? a.units - 1 : a.units;
+    const Int high = a.negative ? a.units : a.units + 1;
+    const Cents from = f(direction > 0 ? low : high);
+    const Cents to = f(direction > 0 ? high : low);
+    const Int above = roundedJustAbove(from);
+    if (above == roundedJustBelow(to)) cents = above;
+  }
+  return cents ? showable(*cents) : std::nullopt;
+}
+
+QString centsText(Int cents, const QLocale& locale) {
+  std::string digits;
+  UInt m = magnitude(cents);
+  do {
+    digits += char('0' + int(m % 10));
+    m /= 10;
+  } while (m > 0);
+  return formattedCents(cents < 0, std::string(digits.rbegin(), digits.rend()), locale);
+}
+
+// The typed amount in cents, when it has at most two decimals.
+std::optional<Int> wholeCents(const Amount& a) {
+  constexpr Int unitsPerCent = power10(AmountDecimals - 2);
+  if (a.dropped || a.units % unitsPerCent != 0) return std::nullopt;
+  return a.units / unitsPerCent;
+}
+
+}  // namespace
+
+double AmountFromText(const QString& text, const QLocale& locale) {
+  const TypedNumber number = readNumber(text, locale);
+  if (!number.hasDigits) return 0.0;
+  std::string digits = number.integer.empty() ? "0" : number.integer;
+  if (!number.fraction.empty()) digits += "." + number.fraction;
   double value = 0.0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Too many integer digits for a double: infinitely large, which the formatting then
     // refuses to show; otherwise a fraction too small to tell from 0.
-    const std::string intPart = number.substr(0, number.find('.'));
-    value = intPart.find_first_not_of('0') != std::string::npos ? HUGE_VAL : 0.0;
+    value = number.integer.empty() ? 0.0 : HUGE_VAL;
   }
-  return minus ? -value : value;
+  return number.negative ? -value : value;
 }
 
 QString AmountText(double value, const QLocale& locale) {
   if (!std::isfinite(value)) return QString();
-  Decimal d = toDecimal(value);
-  std::string fraction = d.fraction + "000";
+  const Decimal d = toDecimal(value);
+  const std::string fraction = d.fraction + "000";
   std::string cents = d.integer + fraction.substr(0, 2);
   if (fraction[2] >= '5') cents = incremented(cents);  // half away from zero on the magnitude
-  std::string integer = cents.substr(0, cents.size() - 2);
-  const std::string decimals = cents.substr(cents.size() - 2);
-  const std::size_t firstNonZero = integer.find_first_not_of('0');
-  integer = firstNonZero == std::string::npos ? "0" : integer.substr(firstNonZero);
-  const bool zero = cents.find_first_not_of('0') == std::string::npos;
-
-  QString out;
-  if (d.negative && !zero) out += locale.negativeSign();
-  out += grouped(integer, locale.groupSeparator());
-  out += locale.decimalPoint();
-  out += QString::fromLatin1(decimals.c_str());
-  return out;
+  return formattedCents(d.negative, cents, locale);
 }
 
+// The VAT is rounded from its exact value; the gross is a net of whole cents plus that VAT,
+// or else rounded from its own exact value (see Amount.h).
 AmountResult NetToGross(const QString& netText, const QString& rateText, const QLocale& locale) {
-  const double n = AmountFromText(netText, locale);
-  const double r = AmountFromText(rateText, locale);
-  const double v = (r * n) / 100.0;
-  const double g = n + v;
-  return {AmountText(g, locale), AmountText(v, locale)};
+  const std::optional<Amount> n = toAmount(readNumber(netText, locale));
+  const std::optional<Int> r = toRate(readNumber(rateText, locale));
+  if (!n || !r) return {};
+  // In cents: VAT = net * rate / 100 * 100 = units * rate / 10^12, and
+  // gross = net * 100 + VAT = units * (10^8 + rate) / 10^12.
+  constexpr Int den = power10(AmountDecimals + RateDecimals);
+  const Int factor = power10(RateDecimals + 2) + *r;
+  const std::optional<Int> v = roundedCents(*n, signOf(*r), [&](Int units) {
+    return Cents{units * *r, den};
+  });
+  if (!v) return {};
+  const std::optional<Int> typed = wholeCents(*n);
+  const std::optional<Int> g =
+      typed ? showable(*typed + *v) : roundedCents(*n, signOf(factor), [&](Int units) {
+        return Cents{units * factor, den};
+      });
+  if (!g) return {};
+  return {centsText(*g, locale), centsText(*v, locale)};
 }
 
+// The net is rounded from its exact value; the VAT is a gross of whole cents less that net,
+// or else rounded from its own exact value.
 AmountResult GrossToNet(const QString& grossText, const QString& rateText, const QLocale& locale) {
-  const double r = AmountFromText(rateText, locale);
-  const double f = (r + 100.0) / 100.0;
-  const double g = AmountFromText(grossText, locale);
-  const double n = g / f;
-  const double v = g - n;
-  return {AmountText(n, locale), AmountText(v, locale)};
+  const std::optional<Int> r = toRate(readNumber(rateText, locale));
+  const std::optional<Amount> g = toAmount(readNumber(grossText, locale));
+  if (!r || !g) return {};
+  // In cents, with d = 10^8 + rate (100 + the rate in millionths of a percent):
+  // net = gross * 100 / (100 + rate) * 100 = units * 10^4 / d, and
+  // VAT = gross * 100 - net = units * rate / (10^4 * d). A rate of -100 gives no result.
+  const Int d = power10(RateDecimals + 2) + *r;
+  if (d == 0) return {};
+  const Int s = signOf(d);
+  constexpr Int netScale = power10(RateDecimals - AmountDecimals + 4);
+  const std::optional<Int> n = roundedCents(*g, int(s), [&](Int units) {
+    return Cents{units * netScale * s, d * s};
+  });
+  if (!n) return {};
+  const std::optional<Int> typed = wholeCents(*g);
+  const std::optional<Int> v =
+      typed ? showable(*typed - *n) : roundedCents(*g, signOf(*r) * int(s), [&](Int units) {
+        return Cents{units * *r * s, netScale * d * s};
+      });
+  if (!v) return {};
+  return {centsText(*n, locale), centsText(*v, locale)};
 }
 
+// Works on the typed digits themselves, so that no digit changes: only the decimals beyond
+// two are rounded, half away from zero.
 QString ReformattedAmount(const QString& fieldText, const QLocale& locale) {
   if (fieldText.isEmpty()) return fieldText;
-  const double value = AmountFromText(fieldText, locale);
-  if (!std::isfinite(value)) return fieldText;
-  return AmountText(value, locale);
+  const TypedNumber number = readNumber(fieldText, locale);
+  std::string cents = number.integer + (number.fraction + "00").substr(0, 2);
+  if (number.fraction.size() > 2 && number.fraction[2] >= '5') cents = incremented(cents);
+  if (cents.size() > std::size_t(IntegerDigits + 2)) return fieldText;
+  return formattedCents(number.negative, cents, locale);
 }
 
 bool IsReturnKey(const QString& keyText) { return keyText.size() == 1 && keyText[0] == QChar(13); }

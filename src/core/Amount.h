@@ -1,6 +1,13 @@
-// Amounts as the calculator windows show them: the locale-aware conversion of a text to a
-// number, the "#,#.00" formatting, and the two calculations (net to gross, gross to net).
-// The main window and the compact window both compute through these functions.
+// Amounts as the calculator windows show them: the locale-aware reading of a text, the
+// "#,#.00" formatting, and the two calculations (net to gross, gross to net). The main window
+// and the compact window both compute through these functions.
+//
+// The calculations and the reformatting work on the typed decimal digits, never on doubles:
+// every amount with up to 21 digits before the decimal separator is exact to the cent, with
+// any rate below 100 000 in magnitude of up to six decimals. A typed amount keeps six
+// decimals exactly; its further digits only count where all the values they can stand for
+// give the same cents. Beyond that, a calculation shows no result (empty texts) and
+// reformatting keeps the text as typed: no wrong amount is ever shown.
 #pragma once
 
 #include <QLocale>
@@ -8,9 +15,9 @@
 
 namespace Zafo {
 
-// The number in a text, read with the locale's decimal and grouping separators: the
-// leading number is read and the rest ignored; a text without one gives 0. A grouping
-// separator counts as one only between full groups of three digits ("1.190,00" and
+// The number in a text as a double, read with the locale's decimal and grouping
+// separators: the leading number is read and the rest ignored; a text without one gives 0.
+// A grouping separator counts as one only between full groups of three digits ("1.190,00" and
 // "1.000.000" in German); otherwise, in a number without a decimal separator, it is the
 // decimal point ("19.5" gives 19.5, "2.50" gives 2.5), and in one with a decimal
 // separator it ends the number ("1.5,00" gives 1). After the decimal separator any
@@ -32,16 +39,25 @@ struct AmountResult {
   QString vat;    // the VAT amount label
 };
 
-// From the net field's text and the rate box's text: gross = net + rate * net / 100.
+// Every shown value is its exact value rounded to cents, half away from zero ("-0,00" is
+// never shown). Where the typed amount has at most two decimals, the gross of a net entry
+// is that net plus the VAT as shown, and the VAT of a gross entry that gross less the net
+// as shown: this differs from their own rounding only where an exact value lies on a half
+// cent, and keeps net + VAT = gross in the texts shown. Empty texts where there is no
+// result.
+//
+// From the net field's text and the rate box's text: VAT = net * rate / 100 and
+// gross = net + VAT.
 AmountResult NetToGross(const QString& netText, const QString& rateText,
                         const QLocale& locale = QLocale());
 // From the gross field's text and the rate box's text: net = gross / ((rate + 100) / 100),
-// VAT = gross - net.
+// VAT = gross - net. A rate of -100 gives no result.
 AmountResult GrossToNet(const QString& grossText, const QString& rateText,
                         const QLocale& locale = QLocale());
 
-// The text a field shows after losing the focus: its own text formatted, the empty text
-// left empty. A text whose number cannot be shown (too large) is kept as typed.
+// The text a field shows after losing the focus: its own typed digits formatted, decimals
+// beyond two rounded half away from zero (1,005 gives 1,01); the empty text left empty. A
+// text with more than 21 digits before the decimal separator is kept as typed.
 QString ReformattedAmount(const QString& fieldText, const QLocale& locale = QLocale());
 
 // True for the key text that the amount fields swallow: Return (the single character 13).
