@@ -109,8 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                     ZafoFuzz::Show(amount).constData(), ZafoFuzz::Show(reformatted).constData());
   }
 
-  // A calculation writes amounts or nothing. From the typed text they add up to within a
-  // cent of the reformatted amount; from the reformatted text, which is whole cents, exactly.
+  // A calculation writes amounts or nothing, and they add up to within a cent of the
+  // reformatted amount: each is rounded from its own exact value, so on a half cent two
+  // roundings can meet. From the reformatted text, which is whole cents, a net entry's
+  // texts add up exactly unless the VAT's sign differs from the net's.
   __int128 other = 0, vat = 0;
   const Zafo::AmountResult fromNet = Zafo::NetToGross(amount, rate, l);
   const Zafo::AmountResult fromGross = Zafo::GrossToNet(amount, rate, l);
@@ -130,15 +132,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                   ZafoFuzz::Show(fromGross.vat).constData());
   const Zafo::AmountResult exactNet = Zafo::NetToGross(reformatted, rate, l);
   if (shownResult(exactNet, l, other, vat))
-    ZAFO_FUZZ_CHECK(other - vat == shown, "net %s rate %s -> %s %s",
-                    ZafoFuzz::Show(reformatted).constData(), ZafoFuzz::Show(rate).constData(),
-                    ZafoFuzz::Show(exactNet.other).constData(),
+    ZAFO_FUZZ_CHECK(other - vat - shown >= -1 && other - vat - shown <= 1 &&
+                        (other - vat == shown || (vat < 0) != (shown < 0)),
+                    "net %s rate %s -> %s %s", ZafoFuzz::Show(reformatted).constData(),
+                    ZafoFuzz::Show(rate).constData(), ZafoFuzz::Show(exactNet.other).constData(),
                     ZafoFuzz::Show(exactNet.vat).constData());
   const Zafo::AmountResult exactGross = Zafo::GrossToNet(reformatted, rate, l);
   if (shownResult(exactGross, l, other, vat))
-    ZAFO_FUZZ_CHECK(other + vat == shown, "gross %s rate %s -> %s %s",
-                    ZafoFuzz::Show(reformatted).constData(), ZafoFuzz::Show(rate).constData(),
-                    ZafoFuzz::Show(exactGross.other).constData(),
+    ZAFO_FUZZ_CHECK(other + vat - shown >= -1 && other + vat - shown <= 1,
+                    "gross %s rate %s -> %s %s", ZafoFuzz::Show(reformatted).constData(),
+                    ZafoFuzz::Show(rate).constData(), ZafoFuzz::Show(exactGross.other).constData(),
                     ZafoFuzz::Show(exactGross.vat).constData());
   return 0;
 }

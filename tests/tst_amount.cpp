@@ -184,14 +184,14 @@ class TestAmount : public QObject {
     QTest::newRow("just below a cent at 0") << "net" << "0,00499999999999999999" << "0" << "0,00" << "0,00";
     QTest::newRow("dropped digits decide") << "net" << "0,07142857142857142857" << "7" << "" << "";
     QTest::newRow("long pasted fraction") << "gross" << "119," + QString(10000, '0') + "1" << "19" << "100,00" << "19,00";
-    // Negative amounts and rates. The second amount is computed from the first as shown,
-    // so that net + VAT = gross in the shown texts also where a value lies on a tie.
+    // Negative amounts and rates, and ties: each value is rounded from its own exact value,
+    // not from another shown one.
     QTest::newRow("negative net") << "net" << "-2,50" << "7" << "-2,68" << "-0,18";
     QTest::newRow("negative gross") << "gross" << "-119" << "19" << "-100,00" << "-19,00";
     QTest::newRow("negative rate") << "net" << "100" << "-19" << "81,00" << "-19,00";
-    QTest::newRow("negative rate on a tie") << "net" << "2,50" << "-7" << "2,32" << "-0,18";
-    QTest::newRow("net on a tie") << "gross" << "1,23" << "20" << "1,03" << "0,20";
-    QTest::newRow("net on a tie at 100") << "gross" << "1,01" << "100" << "0,51" << "0,50";
+    QTest::newRow("negative rate on a tie") << "net" << "2,50" << "-7" << "2,33" << "-0,18";
+    QTest::newRow("net on a tie") << "gross" << "1,23" << "20" << "1,03" << "0,21";
+    QTest::newRow("net on a tie at 100") << "gross" << "1,01" << "100" << "0,51" << "0,51";
     QTest::newRow("three decimals typed") << "net" << "1,005" << "19" << "1,20" << "0,19";
     QTest::newRow("three decimals at 0") << "gross" << "0,605" << "0" << "0,61" << "0,00";
     QTest::newRow("three decimals at -100") << "net" << "1,265" << "-100" << "0,00" << "-1,27";

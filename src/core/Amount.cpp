@@ -314,13 +314,6 @@ QString centsText(Int cents, const QLocale& locale) {
   return formattedCents(cents < 0, std::string(digits.rbegin(), digits.rend()), locale);
 }
 
-// The typed amount in cents, when it has at most two decimals.
-std::optional<Int> wholeCents(const Amount& a) {
-  constexpr Int unitsPerCent = power10(AmountDecimals - 2);
-  if (a.dropped || a.units % unitsPerCent != 0) return std::nullopt;
-  return a.units / unitsPerCent;
-}
-
 }  // namespace
 
 double AmountFromText(const QString& text, const QLocale& locale) {
@@ -347,8 +340,8 @@ QString AmountText(double value, const QLocale& locale) {
   return formattedCents(d.negative, cents, locale);
 }
 
-// The VAT is rounded from its exact value; the gross is a net of whole cents plus that VAT,
-// or else rounded from its own exact value (see Amount.h).
+// Each shown value is rounded from its own exact value, never computed from another shown,
+// rounded one (see Amount.h).
 AmountResult NetToGross(const QString& netText, const QString& rateText, const QLocale& locale) {
   const std::optional<Amount> n = toAmount(readNumber(netText, locale));
   const std::optional<Int> r = toRate(readNumber(rateText, locale));
@@ -361,17 +354,13 @@ AmountResult NetToGross(const QString& netText, const QString& rateText, const Q
     return Cents{units * *r, den};
   });
   if (!v) return {};
-  const std::optional<Int> typed = wholeCents(*n);
-  const std::optional<Int> g =
-      typed ? showable(*typed + *v) : roundedCents(*n, signOf(factor), [&](Int units) {
-        return Cents{units * factor, den};
-      });
+  const std::optional<Int> g = roundedCents(*n, signOf(factor), [&](Int units) {
+    return Cents{units * factor, den};
+  });
   if (!g) return {};
   return {centsText(*g, locale), centsText(*v, locale)};
 }
 
-// The net is rounded from its exact value; the VAT is a gross of whole cents less that net,
-// or else rounded from its own exact value.
 AmountResult GrossToNet(const QString& grossText, const QString& rateText, const QLocale& locale) {
   const std::optional<Int> r = toRate(readNumber(rateText, locale));
   const std::optional<Amount> g = toAmount(readNumber(grossText, locale));
@@ -387,11 +376,9 @@ AmountResult GrossToNet(const QString& grossText, const QString& rateText, const
     return Cents{units * netScale * s, d * s};
   });
   if (!n) return {};
-  const std::optional<Int> typed = wholeCents(*g);
-  const std::optional<Int> v =
-      typed ? showable(*typed - *n) : roundedCents(*g, signOf(*r) * int(s), [&](Int units) {
-        return Cents{units * *r * s, netScale * d * s};
-      });
+  const std::optional<Int> v = roundedCents(*g, signOf(*r) * int(s), [&](Int units) {
+    return Cents{units * *r * s, netScale * d * s};
+  });
   if (!v) return {};
   return {centsText(*n, locale), centsText(*v, locale)};
 }

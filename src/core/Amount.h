@@ -39,12 +39,10 @@ struct AmountResult {
   QString vat;    // the VAT amount label
 };
 
-// Every shown value is its exact value rounded to cents, half away from zero ("-0,00" is
-// never shown). Where the typed amount has at most two decimals, the gross of a net entry
-// is that net plus the VAT as shown, and the VAT of a gross entry that gross less the net
-// as shown: this differs from their own rounding only where an exact value lies on a half
-// cent, and keeps net + VAT = gross in the texts shown. Empty texts where there is no
-// result.
+// Every shown value is its own exact value rounded to cents, half away from zero
+// ("-0,00" is never shown); no value is computed from another shown, rounded one, so
+// where exact values lie on a half cent the shown net and VAT can differ from the gross
+// by a cent. Empty texts where there is no result.
 //
 // From the net field's text and the rate box's text: VAT = net * rate / 100 and
 // gross = net + VAT.
