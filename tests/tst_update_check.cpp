@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/MainWindowTitle.h"
@@ -61,10 +62,14 @@ class TestUpdateCheck : public QObject {
   }
 
  private slots:
+  // The update window is closed once it is shown and its own version request has ended:
+  // cut off by the close, that request may already be on its way, and the server (which
+  // reads only while the event loop runs) would count it in a later test.
   void closeUpdateWindowWhenShown() {
     if (!waitingForWindow_) return;
     auto* w = static_cast<frmUpdate*>(Zafo::WindowRegistry::Find(frmUpdate::RegisteredName));
-    if (!w || !w->isVisible()) {
+    const auto busy = [](const UpdateClient* c) { return c->IsBusy(); };
+    if (!w || !w->isVisible() || std::ranges::any_of(w->findChildren<UpdateClient*>(), busy)) {
       QTimer::singleShot(10, this, &TestUpdateCheck::closeUpdateWindowWhenShown);
       return;
     }
