@@ -61,7 +61,6 @@ class TestUpdateCheck : public QObject {
     }
   }
 
- private slots:
   // The update window is closed once it is shown and its own version request has ended:
   // cut off by the close, that request may already be on its way, and the server (which
   // reads only while the event loop runs) would count it in a later test.
@@ -78,6 +77,7 @@ class TestUpdateCheck : public QObject {
     w->close();
   }
 
+ private slots:
   void initTestCase() { fixture_.SetUp({.server = true}); }
 
   void init() {
