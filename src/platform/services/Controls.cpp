@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <algorithm>
 #include <limits>
@@ -239,17 +238,14 @@ TextField::TextField(QWidget* parent) : QLineEdit(AfterFontConfiguration(parent)
   setMaxLength(std::numeric_limits<int>::max());
   fit_ = new TextFit(this, this);
   // textEdited reports every change the user makes, and none the program makes.
-  connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (keyEdit_.ReportNow() && TextEdited) TextEdited(this);
+  });
 }
 
-void TextField::Edited() {
-  // A key's change waits for the key's release, which computes once however often a held
-  // key repeats; every other change is reported at once.
-  if (inKeyPress_) {
-    keyEditPending_ = true;
-    return;
-  }
-  if (TextEdited) TextEdited(this);
+bool KeyEditGate::ReportNow() {
+  if (inPress_) pending_ = true;
+  return !inPress_;
 }
 
 void TextField::SetColors(Color background, Color text) {
@@ -264,7 +260,7 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  const QScopedValueRollback<bool> inPress(inKeyPress_, true);
+  const auto pressing = keyEdit_.Pressing();
   QLineEdit::keyPressEvent(event);
 }
 
@@ -272,7 +268,7 @@ void TextField::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
   // X11 delivers a held key as pairs of press and release; only the last release is real.
   if (event->isAutoRepeat()) return;
-  keyEditPending_ = false;
+  keyEdit_.Released();
   if (KeyUp) KeyUp(this, event->text());
 }
 
@@ -284,7 +280,7 @@ void TextField::focusInEvent(QFocusEvent* event) {
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // The focus left between a key's press and its release: the release goes elsewhere.
-  if (std::exchange(keyEditPending_, false) && TextEdited) TextEdited(this);
+  if (keyEdit_.TakePending() && TextEdited) TextEdited(this);
   if (!IsFocusMove(event->reason())) return;
   if (FocusLost) FocusLost(this);
   fit_->Refit(true);
@@ -329,22 +325,19 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   fit_ = new TextFit(lineEdit(), this);
   // A key's change is reported by its release; every other change by the user at once.
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (inKeyPress_)
-      keyEditPending_ = true;
-    else if (TextEdited)
-      TextEdited(this);
+    if (keyEdit_.ReportNow() && TextEdited) TextEdited(this);
   });
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
-  const QScopedValueRollback<bool> inPress(inKeyPress_, true);
+  const auto pressing = keyEdit_.Pressing();
   QComboBox::keyPressEvent(event);
 }
 
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {
   QComboBox::keyReleaseEvent(event);
   if (event->isAutoRepeat()) return;
-  keyEditPending_ = false;
+  keyEdit_.Released();
   if (KeyUp) KeyUp(this, event->text());
 }
 
@@ -356,7 +349,7 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
   // The focus left between a key's press and its release: the release goes elsewhere.
-  if (std::exchange(keyEditPending_, false) && TextEdited) TextEdited(this);
+  if (keyEdit_.TakePending() && TextEdited) TextEdited(this);
   if (IsFocusMove(event->reason())) fit_->Refit(true);  // from its start
 }
 

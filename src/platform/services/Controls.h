@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -116,6 +117,28 @@ class Label : public QLabel {
 
 class TextFit;
 
+// When a user's change of a line edit's text is reported: a key's change waits for the
+// key's real release (which reports it, however often a held key repeats), or for the
+// focus to leave before that release; every other change is reported at once. A text
+// field and a combo box each keep one.
+class KeyEditGate {
+ public:
+  // Call around the base class's key press handling.
+  [[nodiscard]] QScopedValueRollback<bool> Pressing() {
+    return QScopedValueRollback<bool>(inPress_, true);
+  }
+  // On the line edit's textEdited: whether the change is to be reported now.
+  bool ReportNow();
+  // A key's real release reports any change its press made.
+  void Released() { pending_ = false; }
+  // On a focus loss: whether a key's change is still unreported (and now taken).
+  bool TakePending() { return std::exchange(pending_, false); }
+
+ private:
+  bool inPress_ = false;
+  bool pending_ = false;
+};
+
 // A single-line text field. KeyDown gets each pressed key's text and returns True to keep
 // the key from the field; KeyUp gets each released key's text (a held key's auto-repeat
 // releases are no releases: only the real one counts); FocusLost runs when the keyboard
@@ -147,11 +170,8 @@ class TextField : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void Edited();
-
   TextFit* fit_;
-  bool inKeyPress_ = false;
-  bool keyEditPending_ = false;  // a key press changed the text; its release reports it
+  KeyEditGate keyEdit_;
 };
 
 // Clears FocusLost and TextEdited (which a focus loss can raise) of every text field inside
@@ -189,8 +209,7 @@ class ComboBox : public QComboBox {
 
  private:
   TextFit* fit_;
-  bool inKeyPress_ = false;
-  bool keyEditPending_ = false;  // a key press changed the text; its release reports it
+  KeyEditGate keyEdit_;
 };
 
 // Keeps the text of a line edit whole while it is not being edited (its focus owner has
