@@ -56,6 +56,18 @@ class TestHelpViewer : public QObject {
     (void)QTest::qWaitFor([&] { return navigations->count() > before; }, LoadTimeout);
     return navigations->count() > before;
   }
+  // Waits for a completed document at that address reported after the first `from`
+  // reports. A load the row before started can still complete after the row has seen its
+  // address: only a report naming the address counts.
+  bool documentAt(const QUrl& url, qsizetype from) {
+    auto arrived = [&] {
+      for (qsizetype i = from; i < navigations->count(); ++i)
+        if (navigations->at(i).at(2).toUrl() == url) return true;
+      return false;
+    };
+    (void)QTest::qWaitFor(arrived, LoadTimeout);
+    return arrived();
+  }
   // Waits until the page has run every script asked of it before (the page runs them in
   // order), so that the viewer's own scripts have answered.
   bool scriptsDone() {
@@ -333,20 +345,25 @@ class TestHelpViewer : public QObject {
     if (linksWindow) {
       window = std::move(linksWindow);
       navigations = std::move(linksNavigations);
+      const qsizetype before = navigations->count();
       window->HTMLViewer1()->load(links);
+      QVERIFY(documentAt(links, before));
     } else {
       window = std::make_unique<HelpViewerWindow>(links, server.Url(QStringLiteral("/hilfe")));
       navigations =
           std::make_unique<QSignalSpy>(window.get(), &HelpViewerWindow::NavigationUpdated);
       window->Construct();
+      QVERIFY(documentAt(links, 0));
     }
-    QVERIFY(nextDocument());
     QCOMPARE(window->HTMLViewer1()->url(), links);
+    QVERIFY(scriptsDone());
     systemOpenedUrls.clear();
     ZafoTest::openedURLs().clear();
+    const qsizetype beforeClick = navigations->count();
     QVERIFY(clickLink(QStringLiteral("it")));
     if (!shown.isEmpty()) {
-      QTRY_COMPARE_WITH_TIMEOUT(window->HTMLViewer1()->url(), QUrl(shown), LoadTimeout);
+      QVERIFY(documentAt(QUrl(shown), beforeClick));
+      QCOMPARE(window->HTMLViewer1()->url(), QUrl(shown));
       QCOMPARE(ZafoTest::openedURLs(), QStringList());
     } else {
       QVERIFY(clickLink(QStringLiteral("done")));
