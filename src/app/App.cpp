@@ -65,8 +65,9 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   setStyle(new Zafo::ApplicationStyle);
   // Qt's raster engine hands a fill of more than 96 spans (a one-pixel line across a
   // toolbar is one already) to Qt's thread pool in pieces, and the pool starts a thread for
-  // each piece on first use: four or five threads during the main window's first paint,
-  // about 3 ms. One pool thread draws the same pixels for windows of this size.
+  // each piece on first use, up to one per processor core: during the main window's first
+  // paint, six threads on a machine with 15 cores, four with four, two with two, about
+  // 3 ms. One pool thread draws the same pixels for windows of this size.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   MenuBar = Zafo::MainMenuBar();
   runningApp = this;
