@@ -68,6 +68,7 @@ if [ -z "${build[version]:-}" ]; then
   exit 2
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/facts.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../private-x.sh"
 
 for tool in Xvfb xdotool xclip import convert; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -241,20 +242,11 @@ else
   log "network: not isolated (no network namespace may be created here)"
 fi
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$temp/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$temp/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$temp/display" ]; then
+if ! start_private_x "$work/xvfb.log" "$temp"; then
   log "the X server did not start:"
   cat "$work/xvfb.log"
   exit 1
 fi
-export DISPLAY=":$(head -n1 "$temp/display")"
 log "X server on $DISPLAY"
 
 # ---------------------------------------------------------------------------------------
