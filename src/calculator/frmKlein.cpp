@@ -409,8 +409,7 @@ void SwitchToCompactWindow() {
     compactWindow().SetTypedLast(typedLast);
     compactWindow().show();
   } catch (...) {
-    showMainWindowIfNoneVisible(
-        WindowRegistry::Find(QString::fromLatin1(::frmKlein::RegisteredName)));
+    showMainWindowIfNoneVisible(OpenWindow<::frmKlein>());
     throw;
   }
 }

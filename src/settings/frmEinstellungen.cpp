@@ -209,8 +209,7 @@ void frmEinstellungen::done(int result) {
   if (!closeSequenceRun_) {
     closeSequenceRun_ = true;
     // One close is one action: its saves, one per page, show a failure once.
-    const ::Window1::SettingsAction action(qobject_cast<::Window1*>(
-        Zafo::WindowRegistry::Find(QString::fromLatin1(::Window1::RegisteredName))));
+    const ::Window1::SettingsAction action(Zafo::OpenWindow<::Window1>());
     // The pages store their values first: the refresh reads them (the rate list above all).
     for (SettingsPage* page : Pages())
       if (page) runReported([page] { page->Event_Closing(); });

@@ -24,6 +24,12 @@ class WindowRegistry {
   static void SetShuttingDown(bool on);
 };
 
+// The open window of class W, or nullptr; never constructs one.
+template <class W>
+W* OpenWindow() {
+  return static_cast<W*>(WindowRegistry::Find(QString::fromLatin1(W::RegisteredName)));
+}
+
 // One accessor body for every window class. W provides:
 //   static constexpr const char* RegisteredName = "W.W";
 //   void Construct();   // Layout, controls, Event_Opening, and showing (unless modal)
@@ -31,9 +37,9 @@ class WindowRegistry {
 // runs (for example a modal window opened from Event_Opening) finds this window.
 template <class W>
 W* AccessWindow() {
-  const QString name = QString::fromLatin1(W::RegisteredName);
-  if (QWidget* open = WindowRegistry::Find(name)) return static_cast<W*>(open);
+  if (W* open = OpenWindow<W>()) return open;
   if (WindowRegistry::ShuttingDown()) return nullptr;
+  const QString name = QString::fromLatin1(W::RegisteredName);
   auto* window = new W;
   WindowRegistry::Add(name, window);
   try {
