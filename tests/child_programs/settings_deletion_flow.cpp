@@ -37,10 +37,7 @@ class MainWindowCounter : public QObject {
 };
 
 // The settings window the user opened; never one made here.
-::frmEinstellungen* openSettings() {
-  return qobject_cast<::frmEinstellungen*>(
-      Zafo::WindowRegistry::Find(QString::fromLatin1(::frmEinstellungen::RegisteredName)));
-}
+::frmEinstellungen* openSettings() { return Zafo::OpenWindow<::frmEinstellungen>(); }
 
 conEinstellungen4* filePage() {
   for (SettingsPage* p : openSettings()->Pages())
