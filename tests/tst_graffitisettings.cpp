@@ -14,6 +14,7 @@
 
 #include "core/Exceptions.h"
 #include "core/GraffitiSettings.h"
+#include "support/ChildProgram.h"
 #include "support/Files.h"
 #include "support/SettingsFile.h"
 #include "testmain.h"
@@ -82,18 +83,12 @@ struct TracedRun {
 };
 TracedRun runWriterTraced(const QStringList& traceArguments, const QStringList& writerArguments) {
   TracedRun run;
-  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-  if (strace.isEmpty()) {
+  QProcess child;
+  if (!ZafoTest::StartTraced(child, QProcessEnvironment::systemEnvironment(), traceArguments,
+                             writerProgram, writerArguments)) {
     run.errors = "strace is missing (./zafo test installs it)";
     return run;
   }
-  QProcess child;
-  // LeakSanitizer cannot stop a process that strace already traces.
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("ASAN_OPTIONS",
-                     environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
-  child.setProcessEnvironment(environment);
-  child.start(strace, traceArguments + QStringList{writerProgram} + writerArguments);
   run.finished = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit;
   run.exitCode = child.exitCode();
   run.errors = child.readAllStandardError();

@@ -31,19 +31,14 @@ const QByteArray deletionSettings =
 Run runFlow(const QString& home, const QStringList& arguments = {},
             const QStringList& traceArguments = {}) {
   QProcess p;
-  QProcessEnvironment environment = ZafoTest::ChildEnvironment(home);
+  const QProcessEnvironment environment = ZafoTest::ChildEnvironment(home);
   const QString program = QStringLiteral(ZAFO_BINARY_DIR "/bin/") + helperName;
   p.setProcessChannelMode(QProcess::MergedChannels);
   if (traceArguments.isEmpty()) {
     p.setProcessEnvironment(environment);
     p.start(program, arguments);
   } else {
-    // LeakSanitizer cannot stop a process that strace already traces.
-    environment.insert("ASAN_OPTIONS",
-                       environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
-    p.setProcessEnvironment(environment);
-    p.start(QStandardPaths::findExecutable(QStringLiteral("strace")),
-            traceArguments + QStringList{program} + arguments);
+    ZafoTest::StartTraced(p, environment, traceArguments, program, arguments);
   }
   Run r;
   if (!p.waitForFinished(60000)) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "support/Files.h"
 
@@ -24,6 +25,19 @@ QProcessEnvironment ChildEnvironment(const QString& folder) {
   env.insert("XDG_CONFIG_HOME", folder + "/config");
   env.insert("QT_QPA_PLATFORM", "offscreen");
   return env;
+}
+
+bool StartTraced(QProcess& process, QProcessEnvironment environment,
+                 const QStringList& traceArguments, const QString& program,
+                 const QStringList& arguments) {
+  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+  if (strace.isEmpty()) return false;
+  // LeakSanitizer cannot stop a process that strace already traces.
+  environment.insert("ASAN_OPTIONS",
+                     environment.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+  process.setProcessEnvironment(environment);
+  process.start(strace, traceArguments + QStringList{program} + arguments);
+  return true;
 }
 
 }  // namespace ZafoTest

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace ZafoTest {
 
@@ -16,5 +18,12 @@ bool WriteQuietSettings(const QString& path, const QByteArray& moreSettings = QB
 // The environment of a child program whose home and configuration folders lie below
 // folder ("home", "config"), offscreen.
 QProcessEnvironment ChildEnvironment(const QString& folder);
+
+// Starts program with arguments in process, under strace with traceArguments (which calls
+// to trace, record or make fail) and in environment. False, with nothing started, when
+// strace is missing (./zafo test installs it).
+bool StartTraced(QProcess& process, QProcessEnvironment environment,
+                 const QStringList& traceArguments, const QString& program,
+                 const QStringList& arguments);
 
 }  // namespace ZafoTest
